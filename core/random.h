@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+// The game's one source of chance: the published ISAAC generator (256 words,
+// 32 bits), never seeded, so it starts from an all-zero state. The battle engine
+// takes the generator it draws from as a parameter; "Run Battle" uses the
+// program-wide one, so the first battle after start is always the same.
+struct RandomState {
+    uint32_t count = 0;          // unread result words left
+    uint32_t results[256] = {};  // words of the last generation step, used last to first
+    uint32_t memory[256] = {};   // internal state
+    uint32_t a = 0, b = 0, c = 0;
+};
+
+/// The program-wide generator, all zero at start and never reset.
+RandomState& ProgramRandom();
+
+/// A value in [0, n) drawn from the given generator; n = 0 gives 0 and draws nothing.
+uint32_t RandomBelow(RandomState& state, uint32_t n);
+
+/// A value in [0, n) drawn from the program-wide generator.
+inline uint32_t RandomBelow(uint32_t n) { return RandomBelow(ProgramRandom(), n); }
