@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/astring.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+// Longest value a line gives back; a longer line comes back as several values.
+constexpr int32_t MAX_FIELD_LINE = 1022;
+
+// Reads one of the game's plain-text files, one value per line. White space,
+// whole blank lines included, is skipped before every value; a CR before the LF
+// is not part of the value.
+//
+// Files come from outside, so the reader fails as a whole: once a value is
+// missing (end of file) or a number is not there, Failed() turns true and every
+// later read returns nullptr or 0 at once without touching the file. A count read
+// from a damaged file therefore costs its caller nothing but a bounded, cheap loop,
+// and a caller can stop early by testing Failed().
+class FieldReader {
+public:
+    FieldReader() = default;
+    FieldReader(const FieldReader&) = delete;
+    FieldReader& operator=(const FieldReader&) = delete;
+    ~FieldReader();  // closes the file if still open
+
+    /// True when the existing file was opened for reading; never creates one.
+    bool Open(const char* path);
+    bool Open(const std::string& path) { return Open(path.c_str()); }
+
+    /// The next value (at most MAX_FIELD_LINE characters) as a new heap string
+    /// owned by the caller, or nullptr at the end of the file or after a failure.
+    AString* ReadString();
+    /// The next value as a number; 0 when the file has ended, the value is not a
+    /// number or does not fit in 32 bits, or an earlier read failed.
+    int32_t ReadInt();
+
+    /// True once a read found no value (end of file, or no number where one was due).
+    bool Failed() const { return failed; }
+    /// True while the file is open and no read has failed.
+    bool Good() const { return file != nullptr && !failed; }
+
+    /// Closes the file.
+    void Close();
+
+private:
+    /// Consumes spaces, tabs, line ends and zero bytes; false at the end of the file.
+    bool SkipWhiteSpace();
+
+    std::FILE* file = nullptr;
+    bool failed = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/astring.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+// Writes one of the game's plain-text files: one value per line, every line
+// ended by CR LF. A save can go to a scratch path first: Close() tells whether
+// every byte reached the file, and only then should it be renamed over the old one.
+class FieldWriter {
+public:
+    FieldWriter() = default;
+    FieldWriter(const FieldWriter&) = delete;
+    FieldWriter& operator=(const FieldWriter&) = delete;
+    ~FieldWriter();  // closes the file if still open
+
+    /// True when the file was created (or an existing one emptied) for writing.
+    bool Open(const char* path);
+    bool Open(const std::string& path) { return Open(path.c_str()); }
+
+    /// Writes the decimal text of the number on a line of its own.
+    void WriteInt(int32_t number);
+    /// Writes the text on a line of its own; nullptr writes an empty line.
+    void WriteText(const char* text);
+    /// Writes the string's text on a line of its own.
+    void WriteString(const AString& s) { WriteText(s.Text()); }
+
+    /// Flushes and closes the file; true when it was open and every write, the
+    /// flush and the close succeeded.
+    bool Close();
+    /// True while the file is open and no write has failed.
+    bool Good() const { return file != nullptr && !failed; }
+
+private:
+    void Put(const char* bytes, std::size_t size);
+
+    std::FILE* file = nullptr;
+    bool failed = false;
+};

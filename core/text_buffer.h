@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/astring.h"
+
+#include <cstdint>
+#include <vector>
+
+// Report paragraphs are wrapped at this column, indentation included.
+constexpr int32_t WRAP_WIDTH = 70;
+// A new buffer holds this many bytes of text, and it never grows by less.
+constexpr int32_t TEXT_BUFFER_STEP = 256;
+
+// The growable text into which report paragraphs are composed: the battle text
+// and the descriptions of units and buildings. Every line ends with a single LF.
+class TextBuffer {
+public:
+    TextBuffer();
+    TextBuffer(const TextBuffer&) = delete;
+    TextBuffer& operator=(const TextBuffer&) = delete;
+
+    /// Raises the indentation by one level (two spaces).
+    void Indent() { ++indent; }
+    /// Lowers the indentation by one level; it never goes below 0.
+    void Outdent() { if (indent > 0) --indent; }
+    /// Appends the text as one paragraph wrapped at WRAP_WIDTH; continuation
+    /// lines are indented one level deeper than the first.
+    void WriteWrapped(const AString& paragraph);
+
+    /// The whole text so far, zero-terminated; valid until the next write.
+    const char* Text() const { return storage.data(); }
+    /// Number of text bytes so far.
+    int32_t Length() const { return position; }
+    /// Current indentation level, at least 0.
+    int32_t Indentation() const { return indent; }
+    /// Number of text bytes the storage holds before it must grow.
+    int32_t Capacity() const { return capacity; }
+
+private:
+    /// Appends one line and its LF, growing the storage first when needed.
+    void AppendLine(const AString& line);
+
+    int32_t indent = 0;
+    int32_t capacity = TEXT_BUFFER_STEP;
+    std::vector<char> storage;  // capacity + 1 bytes; the text ends with a zero byte
+    int32_t position = 0;       // offset of the terminating zero byte
+};
