@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "battle/contest.h"
+#include "battle/shield.h"
+#include "battle/soldier.h"
+#include "core/alist.h"
+
+struct RandomState;
+class Battle;
+class ItemList;
+class Unit;
+
+// One side of a battle. Its soldiers live in one array arranged in zones, so that
+// whoever acts next and whoever is struck is found by one draw and an index
+// calculation, never by a search:
+//
+//   0 .. frontWaitingEnd-1              front soldiers that have not acted this round
+//   frontWaitingEnd .. waitingEnd-1     behind soldiers that have not acted
+//   waitingEnd .. frontActedEnd-1       front soldiers that have acted
+//   frontActedEnd .. alive-1            behind soldiers that have acted
+//   alive .. total-1                    the dead
+//
+// Only front soldiers can be struck. Every zone change is a fixed number of swaps.
+class Army {
+public:
+    /// The side made of the units of a list of Location, led by leader, fighting in the
+    /// TerrainTypes row terrain; every chance of its attacks and healing comes from random.
+    Army(RandomState& random, Unit& leader, AList& locations, int terrain);
+    Army(const Army&) = delete;
+    Army& operator=(const Army&) = delete;
+    ~Army();
+
+    /// The number of living soldiers.
+    int Alive() const { return alive; }
+    /// The number of soldiers that have not acted this round, front and behind.
+    int Waiting() const { return waitingEnd; }
+    /// The number of living soldiers that can be struck.
+    int FrontCount() const { return frontWaitingEnd + (frontActedEnd - waitingEnd); }
+    /// The soldier in the slot (0 <= slot < total).
+    Soldier& SoldierAt(int slot) { return *soldiers[static_cast<size_t>(slot)]; }
+    const Soldier& SoldierAt(int slot) const { return *soldiers[static_cast<size_t>(slot)]; }
+
+    /// Moves the waiting soldier in the slot (0 <= slot < Waiting()) to the soldiers that
+    /// have acted and returns it; behind becomes 1 when it stands behind, else 0.
+    Soldier& NextActor(int slot, int& behind);
+    /// The slot of a living front soldier the special may strike (0 for a normal
+    /// attack), or -1 after 10 tries or when nobody is left.
+    int ChooseTarget(int special);
+    /// Whether the special (0 for a normal attack) may strike the soldier in the slot.
+    bool IsValidTarget(int special, int slot) const;
+    /// Makes count attacks on this army; returns how many struck home (0 to count), or
+    /// -1 when a magical shield deflected them all. effect 0 wounds, else a SoldierEffect.
+    int Attack(int special, int count, int kind, int level, int flags, int weaponClass, int effect,
+               int mountedTargetBonus);
+    /// One hit on the soldier in the slot; a soldier who dies moves to the dead.
+    void Kill(int slot);
+    /// Lets every living soldier wait again for the next round.
+    void EndRound();
+    /// True when fewer than half of the soldiers live (always for an army of none).
+    bool IsRouted() const;
+    /// Exchanges the soldiers of two slots, the one move every zone change is made of.
+    void SwapSlots(int a, int b) { soldiers[static_cast<size_t>(a)].swap(soldiers[static_cast<size_t>(b)]); }
+
+    // Wrap-up after the battle: losses, healing, spoils and handing back equipment.
+    /// Writes the loss line and the damaged units.
+    void WriteLosses(Battle& battle);
+    /// Heals, writes the losses, shares out the spoils and sends every soldier home.
+    void FinishWinner(Battle& battle, ItemList& spoils);
+    /// Writes the losses, adds the treasure of slain wild monsters and sends every soldier home.
+    void FinishLoser(Battle& battle, ItemList& spoils);
+    /// Writes the losses and sends every soldier home.
+    void FinishDraw(Battle& battle);
+    /// Lets every healer treat the dead, magical healers strongest first, then herb healers.
+    void HealAll(Battle& battle);
+    /// Lets the healers of the level (with or without herbs) treat the dead.
+    void Heal(Battle& battle, int level, bool withHerbs);
+    /// True when some dead soldier may still be revived.
+    bool AnyHealable() const;
+    /// Adds the treasure of one slain wild monster of the race to the spoils.
+    void AddMonsterSpoils(ItemList& spoils, int race);
+
+    RandomState& random;                             // every draw of this side comes from here
+    std::vector<std::unique_ptr<Soldier>> soldiers;  // total slots, arranged in the zones above
+    Unit& leader;                                    // names the army in the battle text
+    AList shields;                                   // of Shield, raised by this side
+    int rounds = 0;                                  // rounds begun, free rounds included
+    int tactics = 0;                                 // the best tactics among the side's units
+    int frontWaitingEnd = 0;
+    int waitingEnd = 0;
+    int frontActedEnd = 0;
+    int alive = 0;
+    int total = 0;
+
+private:
+    /// The strongest shield against the kind (earliest among equals), or nullptr.
+    Shield* StrongestShield(int kind) const;
+    /// One attack on a chosen target; true when it struck home.
+    bool Strike(int slot, int kind, int level, int flags, int weaponClass, int effect,
+                int mountedTargetBonus);
+};

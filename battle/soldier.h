@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/astring.h"
+
+struct RandomState;
+class Unit;
+
+// Effects that attacks inflict on a soldier (Soldier::effects); they last until
+// the end of the battle.
+namespace SoldierEffect {
+inline constexpr int Frightened = 2;  // fear: melee and mounted defense and attack -2
+inline constexpr int Hampered = 4;    // storm: melee defense and attack -2
+inline constexpr int Spooked = 8;     // a camel's charge: as frightened, but only horse riders
+}  // namespace SoldierEffect
+
+// Number of attack kinds a soldier has a defense against (Melee .. Missile);
+// the Certain kind has none.
+inline constexpr int DEFENSE_KINDS = 6;
+
+// One man or monster in a battle. Its text is the name shown in the battle text.
+// A man takes his equipment out of his unit's items when he is built and gives it
+// back at the end of the battle; copying one would count that equipment twice.
+class Soldier : public AString {
+public:
+    /// A soldier of the given race (an ItemTypes row of a man or monster the unit holds),
+    /// fighting in the given TerrainTypes row; a man takes his equipment from the unit.
+    Soldier(Unit& unit, int terrain, int race);
+    Soldier(const Soldier&) = delete;
+    Soldier& operator=(const Soldier&) = delete;
+    ~Soldier() override = default;
+
+    /// The bits among the given ones that the soldier has (non-zero when any).
+    int HasEffect(int bits) const { return effects & bits; }
+    /// Applies one SoldierEffect with its penalties; any other value only sets its bits.
+    void ApplyEffect(int effect);
+    /// True when the armor stops a hit of the weapon class (0 to 5); draws once only
+    /// when the save chance is above 0.
+    bool ArmorSaves(RandomState& random, int weaponClass) const;
+    /// Gives the equipment and the unused herbs back to the unit.
+    void ReturnEquipment();
+    /// ReturnEquipment, then takes one of the soldier's race out of the unit.
+    void FinishDead();
+
+    Unit& unit;            // not owned
+    int race;              // ItemTypes row of the man or monster
+    int mount = -1;        // ItemTypes row of the mount ridden, -1 none
+    int healCount = 0;     // treatments left to give after the battle
+    int healLevel = 0;     // HealTable row, 0 to 5
+    int healItem = -1;     // ItemTypes row used up per treatment, -1 none
+    int healable = 1;      // 1 while a healer may still revive the soldier
+    int weapon = -1;       // ItemTypes row of the weapon, -1 none
+    int attack = 0;        // attack level of normal attacks
+    int attacks = 1;       // attacks per round; -N: one attack every N rounds
+    int special = -1;      // special attack or shield id, -1 none
+    int specialLevel = 0;
+    int defense[DEFENSE_KINDS] = {0, -2, -2, -2, 0, 0};  // by attack kind Melee .. Missile
+    int armor = -1;        // ItemTypes row of the armor worn, -1 none
+    int hits = 1;          // the soldier dies when they reach 0
+    int battleItems = 0;   // bit k set when BattleItemTypes row k was taken (k = 1..6)
+    int invulnerable = 0;  // 1 with an amulet of invulnerability
+    int effects = 0;       // SoldierEffect bits
+
+private:
+    void SetUpMonster();
+    void SetUpHealing();
+    void SetUpCombatSpell();
+    void SetUpBattleItems();
+    void SetUpArmor();
+    void SetUpMount(int terrain);
+    void SetUpWeapon();
+};
