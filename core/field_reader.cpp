@@ -1,0 +1,87 @@
+#include "core/field_reader.h"
+
+#include <limits>
+#include <string>
+
+FieldReader::~FieldReader() { Close(); }
+
+bool FieldReader::Open(const char* path) {
+    Close();
+    failed = false;
+    if (!path) return false;
+    // Binary, so that line ends read the same on every platform; the CR of a
+    // CR LF pair is dropped below.
+    file = std::fopen(path, "rb");
+    return file != nullptr;
+}
+
+void FieldReader::Close() {
+    if (file) std::fclose(file);
+    file = nullptr;
+}
+
+bool FieldReader::SkipWhiteSpace() {
+    for (;;) {
+        const int c = std::getc(file);
+        if (c == EOF) return false;
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\0') {
+            std::ungetc(c, file);
+            return true;
+        }
+    }
+}
+
+AString* FieldReader::ReadString() {
+    if (!file || failed) return nullptr;
+    if (!SkipWhiteSpace()) {
+        failed = true;
+        return nullptr;
+    }
+    std::string value;
+    while (value.size() < static_cast<size_t>(MAX_FIELD_LINE)) {
+        const int c = std::getc(file);
+        if (c == EOF || c == '\n') break;
+        if (c == '\r') {
+            // A CR ends the value when the LF follows, or when the file ends there.
+            const int after = std::getc(file);
+            if (after == '\n' || after == EOF) break;
+            std::ungetc(after, file);
+        }
+        value += static_cast<char>(c);
+    }
+    return new AString(std::string_view(value));
+}
+
+int32_t FieldReader::ReadInt() {
+    if (!file || failed) return 0;
+    if (!SkipWhiteSpace()) {
+        failed = true;
+        return 0;
+    }
+    int c = std::getc(file);
+    bool negative = false;
+    if (c == '-' || c == '+') {
+        negative = c == '-';
+        c = std::getc(file);
+    }
+    // Accumulate the magnitude wide enough that no number of digits overflows it
+    // unnoticed: a value beyond 32 bits counts as damage, like a missing number.
+    constexpr int64_t limit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
+    int64_t magnitude = 0;
+    bool anyDigit = false;
+    bool tooLarge = false;
+    while (c >= '0' && c <= '9') {
+        anyDigit = true;
+        if (!tooLarge) {
+            magnitude = magnitude * 10 + (c - '0');
+            if (magnitude > limit) tooLarge = true;
+        }
+        c = std::getc(file);
+    }
+    if (c != EOF) std::ungetc(c, file);
+    if (!anyDigit || tooLarge || (!negative && magnitude == limit)) {
+        failed = true;
+        return 0;
+    }
+    return static_cast<int32_t>(negative ? -magnitude : magnitude);
+}

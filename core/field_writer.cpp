@@ -1,0 +1,40 @@
+#include "core/field_writer.h"
+
+#include <cstring>
+#include <string>
+
+FieldWriter::~FieldWriter() { Close(); }
+
+bool FieldWriter::Open(const char* path) {
+    Close();
+    failed = false;
+    if (!path) return false;
+    // Binary, so that every platform writes the same CR LF line ends byte for byte.
+    file = std::fopen(path, "wb");
+    return file != nullptr;
+}
+
+void FieldWriter::Put(const char* bytes, std::size_t size) {
+    if (!file || failed) return;
+    if (std::fwrite(bytes, 1, size, file) != size) failed = true;
+}
+
+void FieldWriter::WriteInt(int32_t number) {
+    const std::string digits = std::to_string(number);
+    Put(digits.data(), digits.size());
+    Put("\r\n", 2);
+}
+
+void FieldWriter::WriteText(const char* text) {
+    if (text) Put(text, std::strlen(text));
+    Put("\r\n", 2);
+}
+
+bool FieldWriter::Close() {
+    if (!file) return false;
+    bool written = !failed && std::fflush(file) == 0 && !std::ferror(file);
+    if (std::fclose(file) != 0) written = false;
+    file = nullptr;
+    failed = !written;
+    return written;
+}
