@@ -1,0 +1,21 @@
+#pragma once
+
+// Every rules table of the game, with the names of their rows.
+#include "rules/armor_types.h"
+#include "rules/attack_kind.h"
+#include "rules/battle_item_types.h"
+#include "rules/heal_table.h"
+#include "rules/item_rows.h"
+#include "rules/item_types.h"
+#include "rules/monster_rows.h"
+#include "rules/monster_types.h"
+#include "rules/mount_types.h"
+#include "rules/object_rows.h"
+#include "rules/object_types.h"
+#include "rules/race_types.h"
+#include "rules/rule_constants.h"
+#include "rules/skill_rows.h"
+#include "rules/skill_types.h"
+#include "rules/terrain_rows.h"
+#include "rules/terrain_types.h"
+#include "rules/weapon_types.h"
