@@ -26,7 +26,18 @@ void FieldWriter::WriteInt(int32_t number) {
 }
 
 void FieldWriter::WriteText(const char* text) {
-    if (text) Put(text, std::strlen(text));
+    // A multi-line value (a description, a battle's text) keeps the file's line
+    // ends: each line feed inside it goes out as CR LF as well.
+    for (const char* rest = text; rest && *rest;) {
+        const char* lf = std::strchr(rest, '\n');
+        if (!lf) {
+            Put(rest, std::strlen(rest));
+            break;
+        }
+        Put(rest, static_cast<std::size_t>(lf - rest));
+        Put("\r\n", 2);
+        rest = lf + 1;
+    }
     Put("\r\n", 2);
 }
 

@@ -22,7 +22,8 @@ public:
 
     /// Writes the decimal text of the number on a line of its own.
     void WriteInt(int32_t number);
-    /// Writes the text on a line of its own; nullptr writes an empty line.
+    /// Writes the text on a line of its own, each line feed inside it as CR LF too;
+    /// nullptr writes an empty line.
     void WriteText(const char* text);
     /// Writes the string's text on a line of its own.
     void WriteString(const AString& s) { WriteText(s.Text()); }
