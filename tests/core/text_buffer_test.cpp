@@ -1,0 +1,98 @@
+#include "core/text_buffer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string Rep(int n, char c) { return std::string(static_cast<size_t>(n), c); }
+
+// A run of distinct letters, so that a wrong cut shows in the text.
+std::string Letters(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += static_cast<char>('a' + i % 26);
+    return s;
+}
+
+}  // namespace
+
+TEST(TextBuffer, NewBufferIsEmpty) {
+    TextBuffer buffer;
+    EXPECT_STREQ(buffer.Text(), "");
+    EXPECT_EQ(buffer.Length(), 0);
+    EXPECT_EQ(buffer.Indentation(), 0);
+    EXPECT_EQ(buffer.Capacity(), TEXT_BUFFER_STEP);
+}
+
+TEST(TextBuffer, WrapsAtColumn70WithItsIndentation) {
+    struct Case { const char* label; int indent; std::string paragraph; std::string text; };
+    const std::string l70 = Letters(70), l150 = Letters(150);
+    const Case cases[] = {
+        {"short", 0, "The battle begins.", "The battle begins.\n"},
+        {"empty paragraph", 0, "", "\n"},
+        {"70 without spaces", 0, l70, l70 + "\n"},
+        {"70 without spaces, indented", 1, l70, "  " + l70.substr(0, 68) + "\n    " + l70.substr(68) + "\n"},
+        {"150 without spaces", 0, l150,
+         l150.substr(0, 70) + "\n  " + l150.substr(70, 68) + "\n  " + l150.substr(138) + "\n"},
+        {"space at column 70", 0, l70 + " ", l70 + "\n  \n"},
+        {"word break", 0, Rep(60, 'a') + " " + Rep(20, 'b'), Rep(60, 'a') + "\n  " + Rep(20, 'b') + "\n"},
+        {"word break, indented twice", 2, Rep(60, 'a') + " " + Rep(20, 'b'),
+         "    " + Rep(60, 'a') + "\n      " + Rep(20, 'b') + "\n"},
+    };
+    for (const Case& c : cases) {
+        TextBuffer buffer;
+        for (int i = 0; i < c.indent; ++i) buffer.Indent();
+        buffer.WriteWrapped(AString(c.paragraph.c_str()));
+        EXPECT_EQ(buffer.Text(), c.text) << c.label;
+        EXPECT_EQ(buffer.Length(), static_cast<int32_t>(c.text.size())) << c.label;
+    }
+}
+
+TEST(TextBuffer, IndentAndOutdentFrameNestedParagraphs) {
+    TextBuffer buffer;
+    buffer.Outdent();
+    EXPECT_EQ(buffer.Indentation(), 0) << "never below 0";
+    buffer.WriteWrapped(AString("Attackers:"));
+    buffer.Indent();
+    buffer.WriteWrapped(AString("Unit (1)"));
+    buffer.Outdent();
+    buffer.WriteWrapped(AString("Defenders:"));
+    EXPECT_STREQ(buffer.Text(), "Attackers:\n  Unit (1)\nDefenders:\n");
+}
+
+// Growth keeps the text as if the storage had been large enough from the start,
+// and follows the step rule: 4 full lines of 71 bytes need 284 + 10 > 256.
+TEST(TextBuffer, GrowsByAtLeastOneStep) {
+    TextBuffer buffer;
+    std::string expected;
+    const std::string line = Letters(70);
+    for (int i = 0; i < 3; ++i) {
+        buffer.WriteWrapped(AString(line.c_str()));
+        expected += line + "\n";
+    }
+    EXPECT_EQ(buffer.Capacity(), 256);
+    buffer.WriteWrapped(AString(line.c_str()));
+    expected += line + "\n";
+    EXPECT_EQ(buffer.Capacity(), 512);
+    const std::string longParagraph = Letters(1000);
+    buffer.WriteWrapped(AString(longParagraph.c_str()));
+    expected += longParagraph.substr(0, 70) + "\n";
+    for (size_t at = 70; at < longParagraph.size(); at += 68) expected += "  " + longParagraph.substr(at, 68) + "\n";
+    EXPECT_EQ(buffer.Text(), expected);
+    EXPECT_GE(buffer.Capacity(), buffer.Length() + 1);
+}
+
+// Far deeper than any report goes, a long word must still end up written and
+// the paragraph must end.
+TEST(TextBuffer, DeepIndentationStillEnds) {
+    TextBuffer buffer;
+    for (int i = 0; i < 40; ++i) buffer.Indent();
+    const std::string word = Letters(200);
+    buffer.WriteWrapped(AString(word.c_str()));
+    std::string letters;
+    for (const char* p = buffer.Text(); *p; ++p)
+        if (*p != ' ' && *p != '\n') letters += *p;
+    EXPECT_EQ(letters, word);
+    EXPECT_EQ(buffer.Indentation(), 40);
+}
