@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/astring.h"
+#include "rules/attack_kind.h"
 
 struct RandomState;
 class Unit;
@@ -12,10 +13,6 @@ inline constexpr int Frightened = 2;  // fear: melee and mounted defense and att
 inline constexpr int Hampered = 4;    // storm: melee defense and attack -2
 inline constexpr int Spooked = 8;     // a camel's charge: as frightened, but only horse riders
 }  // namespace SoldierEffect
-
-// Number of attack kinds a soldier has a defense against (Melee .. Missile);
-// the Certain kind has none.
-inline constexpr int DEFENSE_KINDS = 6;
 
 // One man or monster in a battle. Its text is the name shown in the battle text.
 // A man takes his equipment out of his unit's items when he is built and gives it
@@ -53,7 +50,7 @@ public:
     int attacks = 1;       // attacks per round; -N: one attack every N rounds
     int special = -1;      // special attack or shield id, -1 none
     int specialLevel = 0;
-    int defense[DEFENSE_KINDS] = {0, -2, -2, -2, 0, 0};  // by attack kind Melee .. Missile
+    int defense[DEFENSE_COUNT] = {0, -2, -2, -2, 0, 0};  // by attack kind Melee .. Missile
     int armor = -1;        // ItemTypes row of the armor worn, -1 none
     int hits = 1;          // the soldier dies when they reach 0
     int battleItems = 0;   // bit k set when BattleItemTypes row k was taken (k = 1..6)

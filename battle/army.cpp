@@ -1,0 +1,81 @@
+#include "battle/army.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "model/object.h"
+#include "model/unit.h"
+#include "rules/rules.h"
+
+namespace {
+
+// The soldiers a unit brings: one per man or monster. Deviation: an amount below 0,
+// which a unit can hold, brings nobody instead of lowering the count of the others.
+int64_t SoldiersOf(const Unit& unit) {
+    int64_t n = 0;
+    for (const Item* item = unit.items.First(); item; item = ItemList::Next(item)) {
+        if (IsFigure(item->type) && item->num > 0) n += item->num;
+    }
+    return n;
+}
+
+}  // namespace
+
+Army::Army(RandomState& random, Unit& leader, AList& locations, int terrain)
+    : random(random), leader(leader) {
+    // Count the soldiers and start every unit's casualty count afresh.
+    int64_t count = 0;
+    for (AListElem* e = locations.Head(); e; e = AList::NextOf(e)) {
+        Unit* unit = static_cast<Location*>(e)->unit;
+        if (!unit) continue;
+        unit->casualties = 0;
+        count += SoldiersOf(*unit);
+        tactics = std::max(tactics, unit->SkillLevel(S_TACTICS));
+    }
+    total = static_cast<int>(std::min<int64_t>(count, INT_MAX));
+    soldiers.resize(static_cast<size_t>(total));
+
+    // Front soldiers fill the array from the start, those kept behind from the end.
+    int front = 0;
+    int behind = 0;
+    for (AListElem* e = locations.Head(); e; e = AList::NextOf(e)) {
+        Unit* unit = static_cast<Location*>(e)->unit;
+        if (!unit) continue;
+        const bool keptBehind = unit->HasFlag(FLAG_BEHIND) != 0;
+        // Equipping men takes items out of this very list and puts unusable ones back
+        // at its tail, but never touches a man or monster entry; so the entry after the
+        // current one is fetched only once its soldiers are built.
+        for (Item* item = unit->items.First(); item; item = ItemList::Next(item)) {
+            if (!IsFigure(item->type)) continue;
+            const int race = item->type;
+            const bool man = (ItemTypes[race].kind & KIND_MAN) != 0;
+            for (int i = 0; i < item->num && front + behind < total; ++i) {
+                auto soldier = std::make_unique<Soldier>(*unit, terrain, race);
+                if (man && keptBehind) {
+                    soldiers[static_cast<size_t>(total - 1 - behind++)] = std::move(soldier);
+                } else {
+                    soldiers[static_cast<size_t>(front++)] = std::move(soldier);
+                }
+            }
+        }
+    }
+
+    frontWaitingEnd = front;
+    waitingEnd = total;
+    frontActedEnd = total;
+    alive = total;
+    // Nobody in front: those kept behind stand in front instead.
+    if (FrontCount() == 0) {
+        frontWaitingEnd = waitingEnd;
+        frontActedEnd = alive;
+    }
+}
+
+Army::~Army() = default;
+
+bool Army::IsRouted() const {
+    // An army of nobody has nobody left to fight.
+    if (total <= 0) return true;
+    return (2 * static_cast<int64_t>(alive)) / total < 1;
+}

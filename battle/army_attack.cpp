@@ -1,0 +1,119 @@
+#include "battle/army.h"
+#include "core/random.h"
+#include "rules/rules.h"
+
+namespace {
+
+// The specials that choose their victims.
+constexpr int SPECIAL_FEAR = 4;
+constexpr int SPECIAL_EARTHQUAKE = 7;
+constexpr int SPECIAL_DISPEL_ILLUSIONS = 11;
+constexpr int SPECIAL_STORM = 12;
+constexpr int SPECIAL_BLACK_WIND = 15;
+constexpr int SPECIAL_BANISH_UNDEAD = 16;
+constexpr int SPECIAL_BANISH_DEMONS = 17;
+
+bool IsUndead(int race) { return race >= I_SKELETON && race <= I_LICH; }
+bool IsDemon(int race) { return race >= I_IMP && race <= I_BALROG; }
+
+// Reach of a weapon's flags: long weapons 2, short ones 0, the rest 1.
+int ReachClass(int flags) {
+    if (flags & WEAPON_LONG) return 2;
+    if (flags & WEAPON_SHORT) return 0;
+    return 1;
+}
+
+// The WeaponTypes flags of the weapon a soldier carries; 0 when he has none.
+int WeaponFlags(const Soldier& s) {
+    if (s.weapon == -1) return 0;
+    const ItemType* item = ItemTypeAt(s.weapon);
+    const WeaponType* w = item ? WeaponTypeAt(item->subIndex) : nullptr;
+    return w ? w->flags : 0;
+}
+
+}  // namespace
+
+bool Army::IsValidTarget(int special, int slot) const {
+    const Soldier& s = SoldierAt(slot);
+    const ItemType* item = ItemTypeAt(s.race);
+    const bool monster = item && (item->kind & KIND_MONSTER);
+    switch (special) {
+    case SPECIAL_FEAR:
+        return !s.HasEffect(SoldierEffect::Frightened) && !monster;
+    case SPECIAL_EARTHQUAKE:
+        // It shakes only those who fight inside a building, and nobody does.
+        return false;
+    case SPECIAL_DISPEL_ILLUSIONS:
+        return monster && item->subIndex == M_ILLUSION;
+    case SPECIAL_STORM:
+        return !s.HasEffect(SoldierEffect::Hampered);
+    case SPECIAL_BLACK_WIND:
+        return !IsUndead(s.race) && !IsDemon(s.race);
+    case SPECIAL_BANISH_UNDEAD:
+        return IsUndead(s.race);
+    case SPECIAL_BANISH_DEMONS:
+        return IsDemon(s.race);
+    default:
+        return true;
+    }
+}
+
+Shield* Army::StrongestShield(int kind) const {
+    Shield* best = nullptr;
+    for (AListElem* e = shields.Head(); e; e = AList::NextOf(e)) {
+        Shield* shield = static_cast<Shield*>(e);
+        if (shield->attackKind == kind && (!best || shield->strength > best->strength)) best = shield;
+    }
+    return best;
+}
+
+int Army::Attack(int special, int count, int kind, int level, int flags, int weaponClass, int effect,
+                 int mountedTargetBonus) {
+    // Magic of the energy, spirit and weather kinds must first beat the strongest
+    // shield raised against it; a wound that gets through breaks that shield.
+    if (kind == Energy || kind == Spirit || kind == Weather || kind == Missile) {
+        if (Shield* shield = StrongestShield(kind)) {
+            if (!WinsContest(random, level, shield->strength)) return -1;
+            if (effect == 0 && kind != Missile) {
+                shields.Unlink(shield);
+                std::unique_ptr<Shield> broken(shield);
+            }
+        }
+    }
+    int struck = 0;
+    for (int i = 0; i < count; ++i) {
+        const int target = ChooseTarget(special);
+        if (target == -1) continue;
+        if (Strike(target, kind, level, flags, weaponClass, effect, mountedTargetBonus)) ++struck;
+    }
+    return struck;
+}
+
+// One attack on the soldier in the slot. Draws, in this order: the coin (unless the
+// attack has none), the contest, then the armour's save.
+bool Army::Strike(int slot, int kind, int level, int flags, int weaponClass, int effect,
+                  int mountedTargetBonus) {
+    Soldier& target = SoldierAt(slot);
+    int d = kind >= 0 && kind < DEFENSE_COUNT ? target.defense[kind] : 0;
+    int l = level;
+    if ((flags & WEAPON_PIERCING) && d > 0) d = 0;
+    // The longer weapon has the better of the exchange.
+    const int reach = ReachClass(flags);
+    const int targetReach = ReachClass(WeaponFlags(target));
+    if (targetReach < reach) l += 1;
+    if (targetReach > reach) d += 1;
+    if (target.mount != -1) l += mountedTargetBonus;
+
+    if (kind != Certain) {
+        if (!(flags & WEAPON_NO_COIN) && RandomBelow(random, 2) != 0) return false;
+        if (!WinsContest(random, l, d)) return false;
+    }
+    if (effect == 0) {
+        if (target.ArmorSaves(random, weaponClass)) return false;
+        Kill(slot);
+    } else {
+        if (target.HasEffect(effect)) return false;
+        target.ApplyEffect(effect);
+    }
+    return true;
+}

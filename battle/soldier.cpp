@@ -1,0 +1,84 @@
+#include "battle/soldier.h"
+
+#include <algorithm>
+
+#include "core/random.h"
+#include "model/unit.h"
+#include "rules/rules.h"
+
+Soldier::Soldier(Unit& unit, int terrain, int race) : unit(unit), race(race) {
+    const ItemType* item = ItemTypeAt(race);
+    if (item && (item->kind & KIND_MONSTER)) {
+        SetUpMonster();
+        return;
+    }
+    // A man: named after his unit, equipped from its items in this order.
+    AString::operator=(TextOf(unit.shownName.get()));
+    SetUpHealing();
+    SetUpCombatSpell();
+    SetUpBattleItems();
+    SetUpArmor();
+    SetUpMount(terrain);
+    SetUpWeapon();
+}
+
+void Soldier::SetUpMonster() {
+    const MonsterType* m = MonsterTypeAt(ItemTypes[race].subIndex);
+    if (!m) m = &MonsterTypes[0];
+    // Wild monsters go by their own name; tamed ones also name their master.
+    if (unit.type == UNIT_MONSTER) {
+        AString::operator=(m->name);
+    } else {
+        AString name(m->name);
+        name += AString(" controlled by ");
+        name += AString(TextOf(unit.shownName.get()));
+        AString::operator=(name);
+    }
+    attack = m->attackSkill;
+    defense[Melee] += m->defenseMelee;
+    defense[Energy] = std::max(defense[Energy], m->defenseEnergy);
+    defense[Spirit] = std::max(defense[Spirit], m->defenseSpirit);
+    defense[Weather] = std::max(defense[Weather], m->defenseWeather);
+    defense[Mounted] += m->defenseMounted;
+    defense[Missile] += m->defenseMissile;
+    hits = m->hits != 0 ? m->hits : 1;
+    attacks = m->attacks != 0 ? m->attacks : 1;
+    special = m->special;
+    specialLevel = m->specialLevel;
+}
+
+void Soldier::ApplyEffect(int effect) {
+    switch (effect) {
+    case SoldierEffect::Frightened:
+        defense[Melee] -= 2;
+        defense[Mounted] -= 2;
+        attack -= 2;
+        break;
+    case SoldierEffect::Hampered:
+        defense[Melee] -= 2;
+        attack -= 2;
+        break;
+    case SoldierEffect::Spooked:
+        // Only horses shy at camels; anyone else is not even marked.
+        if (mount != I_HORSE) return;
+        defense[Melee] -= 2;
+        defense[Mounted] -= 2;
+        attack -= 2;
+        break;
+    default:
+        break;
+    }
+    effects |= effect;
+}
+
+bool Soldier::ArmorSaves(RandomState& random, int weaponClass) const {
+    const ArmorType* row = &ArmorTypes[0];
+    if (armor >= 1) {
+        const ItemType* item = ItemTypeAt(armor);
+        if (item && ArmorTypeAt(item->subIndex)) row = ArmorTypeAt(item->subIndex);
+    }
+    if (weaponClass < 0 || weaponClass >= static_cast<int>(std::size(row->saveClass))) return false;
+    const int chance = row->saveClass[weaponClass];
+    if (chance <= 0) return false;
+    return static_cast<int>(RandomBelow(random, static_cast<uint32_t>(row->saveDie))) < chance;
+}

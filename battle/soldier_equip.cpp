@@ -1,0 +1,166 @@
+#include <algorithm>
+
+#include "battle/soldier.h"
+#include "model/unit.h"
+#include "rules/rules.h"
+
+namespace {
+
+// Puts one item back that a soldier took but cannot use; an entry that was used up
+// comes back at the tail of the list.
+void GiveBack(Unit& unit, int type, int amount = 1) {
+    unit.items.SetNum(type, unit.items.GetNum(type) + amount);
+}
+
+}  // namespace
+
+void Soldier::SetUpHealing() {
+    // A mage heals by magic, needing no herbs.
+    if (unit.type == UNIT_MAGE) {
+        const int level = std::min(unit.SkillLevel(S_MAGICAL_HEALING), HEAL_LEVEL_COUNT - 1);
+        healLevel = level;
+        if (level > 0) {
+            healCount = HealTable[level].patients;
+            healItem = -1;
+            return;
+        }
+    }
+    // Anyone with healing treats a few casualties per level, one herb each.
+    const int treatments = unit.SkillLevel(S_HEALING) * RuleConstants.herbHealsPerLevel;
+    if (treatments < 1) {
+        healLevel = 0;
+        healCount = 0;
+        return;
+    }
+    healLevel = 1;
+    // Deviation: a negative herb amount counts as none, so the count never goes negative.
+    const int herbs = unit.items.GetNum(I_HERB);
+    healCount = std::max(0, std::min(treatments, herbs));
+    unit.items.SetNum(I_HERB, herbs - healCount);
+    healItem = I_HERB;
+}
+
+void Soldier::SetUpCombatSpell() {
+    if (unit.type != UNIT_MAGE || unit.combatSpell == -1) return;
+    const int level = unit.SkillLevel(unit.combatSpell);
+    specialLevel = level;
+    // A spell the mage cannot cast, or one that is no combat spell, is forgotten as such.
+    const SkillType* spell = SkillTypeAt(unit.combatSpell);
+    if (level == 0 || !spell) {
+        unit.combatSpell = -1;
+    } else if (spell->flags & SKILL_COMBAT_SPELL) {
+        special = spell->special;
+    } else {
+        unit.combatSpell = -1;
+    }
+}
+
+void Soldier::SetUpBattleItems() {
+    // Tried from the last row to the first: shields before staffs and the runesword.
+    for (int row = BATTLE_ITEM_COUNT - 1; row >= 1; --row) {
+        const BattleItemType& b = BattleItemTypes[row];
+        if ((b.flags & BATTLE_SPECIAL) && special != -1) continue;
+        if ((b.flags & BATTLE_MAGE_ONLY) && unit.type != UNIT_MAGE) continue;
+        const int item = unit.TakeItem(KIND_BATTLE, row);
+        if (item == -1) continue;
+        battleItems |= 1 << row;
+        if (b.flags & BATTLE_SPECIAL) {
+            special = b.index;
+            specialLevel = b.level;
+        }
+        if (b.flags & BATTLE_SHIELD) {
+            if (b.index == 6) {  // every defense
+                for (int& d : defense) d = std::max(d, b.level);
+            } else if (b.index >= 0 && b.index < DEFENSE_COUNT) {
+                defense[b.index] = std::max(defense[b.index], b.level);
+            }
+        }
+        if (item == I_AMULET_OF_INVULNERABILITY) invulnerable = 1;
+    }
+}
+
+void Soldier::SetUpArmor() {
+    // Lower rows are the better armours, so a man wears the best one left.
+    for (int row = 1; row < ARMOR_COUNT; ++row) {
+        const int item = unit.TakeItem(KIND_ARMOR, row);
+        if (item != -1) {
+            armor = item;
+            return;
+        }
+    }
+}
+
+void Soldier::SetUpMount(int terrain) {
+    const TerrainType* t = TerrainTypeAt(terrain);
+    const int f = t ? t->flags : 0;
+    if (!(f & (TERRAIN_RIDE | TERRAIN_FLY))) return;
+    for (int row = 1; row < MOUNT_COUNT; ++row) {
+        const int item = unit.TakeItem(KIND_MOUNT, row);
+        if (item == -1) continue;
+        const ItemType& it = ItemTypes[item];
+        const MountType& m = MountTypes[row];
+        const bool usable = ((f & TERRAIN_FLY) && it.flyCapacity != 0) ||
+                            ((f & TERRAIN_FLY) && (f & TERRAIN_RIDE)) ||
+                            (!(f & TERRAIN_FLY) && it.rideCapacity != 0);
+        const int level = unit.SkillLevel(m.skill);
+        if (usable && level >= m.minLevel) {
+            int bonus = std::min(level, m.maxBonus);
+            // A flyer kept on the ground fights as an ordinary mount.
+            if (it.flyCapacity != 0 && !(f & TERRAIN_FLY)) bonus = std::min(bonus, m.maxBonusNoFlight);
+            attack += bonus;
+            defense[Melee] += bonus;
+            defense[Mounted] = bonus;
+            mount = item;
+            return;
+        }
+        GiveBack(unit, item);
+    }
+}
+
+void Soldier::SetUpWeapon() {
+    const int combat = unit.SkillLevel(S_COMBAT);
+    for (int row = 1; row < WEAPON_COUNT; ++row) {
+        const int item = unit.TakeItem(KIND_WEAPON, row);
+        if (item == -1) continue;
+        const int usable = unit.WeaponUsable(row, mount);
+        if (usable == 0) {
+            GiveBack(unit, item);
+            continue;
+        }
+        const WeaponType& w = WeaponTypes[row];
+        weapon = item;
+        // A weapon that needs skill is wielded with that skill alone, replacing the
+        // mount bonus; any other adds the combat skill.
+        if (w.flags & WEAPON_NEEDS_SKILL) {
+            attack = usable + w.attackBonus;
+        } else {
+            attack += combat + w.attackBonus;
+        }
+        if (w.flags & WEAPON_NO_DEFENSE) {
+            defense[Melee] = 0;
+        } else {
+            defense[Melee] += combat + w.defenseBonus;
+        }
+        // 100 and up: as many attacks as the weapon level, plus the excess.
+        attacks = w.attacks >= 100 ? usable + w.attacks - 100 : w.attacks;
+        return;
+    }
+    // Unarmed: the bare combat skill.
+    attack += combat;
+    defense[Melee] += combat;
+}
+
+void Soldier::ReturnEquipment() {
+    if (healCount != 0 && healItem != -1) GiveBack(unit, healItem, healCount);
+    if (weapon != -1) GiveBack(unit, weapon);
+    if (armor != -1) GiveBack(unit, armor);
+    if (mount != -1) GiveBack(unit, mount);
+    for (int row = 1; row < BATTLE_ITEM_COUNT; ++row) {
+        if (battleItems & (1 << row)) GiveBack(unit, BattleItemTypes[row].item);
+    }
+}
+
+void Soldier::FinishDead() {
+    ReturnEquipment();
+    unit.SetItem(race, unit.GetItem(race) - 1);
+}
