@@ -69,6 +69,19 @@ TEST_F(FieldFile, WritesCrLfLinesAndReadsThemBack) {
     EXPECT_TRUE(reader.Failed());
 }
 
+// A description or a battle's text goes out as one value of several lines; the
+// file keeps CR LF line ends throughout.
+TEST_F(FieldFile, MultiLineTextKeepsCrLfLineEnds) {
+    FieldWriter writer;
+    ASSERT_TRUE(writer.Open(path));
+    writer.WriteText("first\n  second\n");
+    writer.WriteText(nullptr);
+    writer.WriteText("last");
+    ASSERT_TRUE(writer.Close());
+    EXPECT_EQ(ReadBytes(), "first\r\n  second\r\n\r\n\r\nlast\r\n");
+    EXPECT_EQ(ReadAllStrings(), (std::vector<std::string>{"first", "second", "last"}));
+}
+
 TEST_F(FieldFile, OpeningAnExistingFileForWritingEmptiesIt) {
     WriteBytes("old content that is longer\r\n");
     FieldWriter writer;
