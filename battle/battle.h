@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/alist.h"
+#include "core/astring.h"
+#include "core/random.h"
+
+class Army;
+class ItemList;
+class Soldier;
+class TextBuffer;
+
+// Numbered rounds are fought from 1 up to this many; a battle still undecided then
+// ends indecisively.
+inline constexpr int MAX_ROUNDS = 100;
+
+// One battle between two sides, and its text. The set-up hands it two lists of
+// Location (attackers and defenders, each led by the unit of its first element),
+// asks for the opening lines, runs the battle and has the text written out. The
+// battle changes the units it is given in place (equipment, men lost, goods lost
+// or won); it owns its armies and its lines, never the lists or the units.
+// Every random draw comes from the generator it was given, in the game's order.
+class Battle : public AListElem {
+public:
+    /// An empty battle drawing from the given generator.
+    explicit Battle(RandomState& random = ProgramRandom());
+    Battle(const Battle&) = delete;
+    Battle& operator=(const Battle&) = delete;
+    ~Battle() override = default;
+
+    // --- the set-up's calls, in this order (battle.cpp, battle_run.cpp)
+    /// Writes the opening lines: who attacks whom where, and both sides' forces.
+    void WriteSides(const AList& attackers, const AList& defenders);
+    /// Fights the battle and writes its lines; false, with nothing changed, when a
+    /// side has no Location or no man or monster to fight with.
+    bool Run(AList& attackers, AList& defenders);
+    /// Writes every line, wrapped at 70 columns, into the buffer.
+    void WriteReport(TextBuffer& buffer) const;
+
+    // --- the pieces of a battle (battle_round.cpp, specials.cpp, shields_cast.cpp, spoils.cpp)
+    /// Appends a copy of the text as the next line.
+    void AddLine(const AString& text);
+    /// One round in which only the acting army strikes.
+    void FreeRound(Army& acting, Army& other);
+    /// Numbered round i: every soldier of both sides acts once, in a random interleaved order.
+    void Round(int number, Army& attackers, Army& defenders);
+    /// One soldier's turn: its special, a camel's charge, then its normal attacks.
+    void SoldierTurn(int round, Soldier& soldier, Army& own, Army& enemy, bool behind);
+    /// The soldier's attack special against the enemy, with its line; nothing for no special.
+    void SpecialAttack(Soldier& soldier, Army& enemy);
+    /// Raises the shields of every living caster of the army, one line each.
+    void CastShields(Army& army);
+    /// Every losing unit loses the share of its goods that matches its dead; half of the
+    /// loss goes into the spoils.
+    void TakeSpoils(const AList& losers, ItemList& spoils);
+
+    /// The generator every draw of this battle comes from.
+    RandomState& Random() const { return random; }
+    /// The lines written so far, each an AString.
+    const AList& Lines() const { return lines; }
+    /// Attacks made so far: normal strikes, camel charges and every attack of a special.
+    int64_t AttacksMade() const { return attacksMade; }
+
+private:
+    /// The pursuit, the casualties and the spoils of a decided battle.
+    void FinishDecided(Army& loser, Army& winner, const AList& loserLocations);
+    /// The casualties of a battle that nobody won.
+    void FinishUndecided(Army& attackers, Army& defenders);
+    /// Makes one Attack call of a special and counts its attacks; returns Attack's result.
+    int SpecialStrike(Soldier& soldier, Army& enemy, uint32_t range, int kind, int effect);
+
+    AList lines;  // the battle text, one AString per line
+    RandomState& random;
+    int64_t attacksMade = 0;
+};

@@ -1,0 +1,95 @@
+#include "battle/battle.h"
+
+#include "battle/army.h"
+#include "battle/battle_text.h"
+#include "battle/soldier.h"
+#include "model/model.h"
+#include "rules/rules.h"
+
+namespace {
+
+/// The weapon row the soldier strikes with; row 0, all zero, when he has none.
+const WeaponType& WeaponOf(const Soldier& soldier) {
+    const ItemType* item = ItemTypeAt(soldier.weapon);
+    const WeaponType* row = item ? WeaponTypeAt(item->subIndex) : nullptr;
+    return row ? *row : WeaponTypes[0];
+}
+
+}  // namespace
+
+void Battle::FreeRound(Army& acting, Army& other) {
+    AddLine(ShownName(acting.leader) + " gets a free round of attacks.");
+    // A free round starts both sides' shields afresh.
+    acting.shields.Purge();
+    CastShields(acting);
+    other.shields.Purge();
+    CastShields(other);
+
+    acting.rounds += 1;
+    const int otherBefore = other.Alive();
+    while (acting.Waiting() > 0 && other.Alive() > 0) {
+        const int slot = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(acting.Waiting())));
+        int behind = 0;
+        Soldier& soldier = acting.NextActor(slot, behind);
+        SoldierTurn(acting.rounds, soldier, acting, other, behind != 0);
+    }
+    AddLine(LossLine(other.leader, otherBefore - other.Alive()));
+    AddLine("");
+    acting.EndRound();
+}
+
+void Battle::Round(int number, Army& attackers, Army& defenders) {
+    AddLine(AString("Round ") + AString(number) + ":");
+    // Shields of earlier rounds stay up until an attack breaks them.
+    CastShields(attackers);
+    CastShields(defenders);
+
+    attackers.rounds += 1;
+    defenders.rounds += 1;
+    const int attackersBefore = attackers.Alive();
+    const int defendersBefore = defenders.Alive();
+    // One draw over both sides' waiting soldiers picks who acts next.
+    while (attackers.Alive() > 0 && defenders.Alive() > 0 &&
+           (attackers.Waiting() > 0 || defenders.Waiting() > 0)) {
+        const int waitingA = attackers.Waiting();
+        const int waitingD = defenders.Waiting();
+        const int g = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(waitingA + waitingD)));
+        int behind = 0;
+        if (g < waitingA) {
+            Soldier& soldier = attackers.NextActor(g, behind);
+            SoldierTurn(attackers.rounds, soldier, attackers, defenders, behind != 0);
+        } else {
+            Soldier& soldier = defenders.NextActor(g - waitingA, behind);
+            SoldierTurn(defenders.rounds, soldier, defenders, attackers, behind != 0);
+        }
+    }
+    AddLine(LossLine(attackers.leader, attackersBefore - attackers.Alive()));
+    AddLine(LossLine(defenders.leader, defendersBefore - defenders.Alive()));
+    AddLine("");
+    attackers.EndRound();
+    defenders.EndRound();
+}
+
+void Battle::SoldierTurn(int round, Soldier& soldier, Army& /*own*/, Army& enemy, bool behind) {
+    SpecialAttack(soldier, enemy);
+    if (enemy.Alive() == 0) return;
+
+    // A camel rider in the front line frightens the horses of the enemy's riders.
+    if (!behind && soldier.mount == I_CAMEL) {
+        ++attacksMade;
+        enemy.Attack(0, 1, Mounted, 3, WEAPON_NO_COIN, 5, SoldierEffect::Spooked, 0);
+    }
+
+    // -N attacks: one attack in the army's rounds 1, 1 + N, 1 + 2N, ...
+    int n = soldier.attacks;
+    if (n < 0) n = (round % -n == 1) ? 1 : 0;
+
+    const WeaponType& w = WeaponOf(soldier);
+    for (int i = 0; i < n; ++i) {
+        // From behind the lines only missile weapons reach the enemy.
+        if (behind && !(w.flags & WEAPON_RANGED)) return;
+        ++attacksMade;
+        enemy.Attack(0, 1, w.attackType, soldier.attack, w.flags, w.weaponClass, 0, w.mountedTargetBonus);
+        if (enemy.Alive() == 0) return;
+    }
+}

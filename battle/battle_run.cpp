@@ -1,0 +1,87 @@
+#include "battle/battle.h"
+
+#include "battle/army.h"
+#include "battle/battle_text.h"
+#include "model/model.h"
+
+namespace {
+
+/// The number of men and monsters of all the side's units.
+int FigureTotal(const AList& locations) {
+    int total = 0;
+    for (const AListElem* e = locations.Head(); e; e = AList::NextOf(e)) {
+        const Unit* unit = static_cast<const Location*>(e)->unit;
+        if (unit) total += unit->FigureCount();
+    }
+    return total;
+}
+
+/// Whether every Location of the side names a unit and a region.
+bool LocationsComplete(const AList& locations) {
+    for (const AListElem* e = locations.Head(); e; e = AList::NextOf(e)) {
+        const auto* location = static_cast<const Location*>(e);
+        if (!location->unit || !location->region) return false;
+    }
+    return locations.Head() != nullptr;
+}
+
+}  // namespace
+
+bool Battle::Run(AList& attackers, AList& defenders) {
+    // A side without anyone to fight would leave the rout test dividing by zero:
+    // such a battle is refused before anything changes.
+    if (!LocationsComplete(attackers) || !LocationsComplete(defenders)) return false;
+    if (FigureTotal(attackers) < 1 || FigureTotal(defenders) < 1) return false;
+
+    // The attackers' region gives the terrain for both sides.
+    const auto* firstAttacker = static_cast<const Location*>(attackers.Head());
+    const auto* firstDefender = static_cast<const Location*>(defenders.Head());
+    const int terrain = firstAttacker->region->terrain;
+    Army a(random, *firstAttacker->unit, attackers, terrain);
+    Army d(random, *firstDefender->unit, defenders, terrain);
+
+    // The side with the better tactics strikes first, unanswered.
+    if (a.tactics > d.tactics)
+        FreeRound(a, d);
+    else if (d.tactics > a.tactics)
+        FreeRound(d, a);
+
+    for (int i = 1; !a.IsRouted() && !d.IsRouted() && i <= MAX_ROUNDS; ++i) Round(i, a, d);
+
+    const bool attackersLose = (a.IsRouted() && !d.IsRouted()) || (a.Alive() == 0 && d.Alive() > 0);
+    const bool defendersLose = (d.IsRouted() && !a.IsRouted()) || (d.Alive() == 0 && a.Alive() > 0);
+    if (attackersLose)
+        FinishDecided(a, d, attackers);
+    else if (defendersLose)
+        FinishDecided(d, a, defenders);
+    else
+        FinishUndecided(a, d);
+    return true;
+}
+
+void Battle::FinishDecided(Army& loser, Army& winner, const AList& loserLocations) {
+    AddLine(ShownName(loser.leader) + " is routed!");
+    // The winner pursues the fleeing survivors.
+    if (loser.Alive() > 0) FreeRound(winner, loser);
+    AddLine("Total Casualties:");
+
+    ItemList spoils;
+    loser.FinishLoser(*this, spoils);
+    TakeSpoils(loserLocations, spoils);
+    // The text is taken before the winner shares the spoils out.
+    const AString spoilsText =
+        spoils.Head() ? AString("Spoils: ") + spoils.Report(false, true) + "." : AString("No spoils.");
+    winner.FinishWinner(*this, spoils);
+    AddLine("");
+    AddLine(spoilsText);
+    AddLine("");
+}
+
+void Battle::FinishUndecided(Army& attackers, Army& defenders) {
+    AddLine("The battle ends indecisively.");
+    AddLine("");
+    AddLine("Total Casualties:");
+    attackers.FinishDraw(*this);
+    defenders.FinishDraw(*this);
+    AddLine("");
+}

@@ -1,0 +1,104 @@
+#include "battle/battle.h"
+
+#include "battle/army.h"
+#include "battle/soldier.h"
+#include "rules/rules.h"
+
+namespace {
+
+// The attack specials: how many attacks one casting makes, of what kind and effect,
+// and the texts of a strike and of a deflection. A casting makes two draws below
+// perLevel x level (or below fixedX when that is set) plus 2 attacks.
+// A special whose kind no shield stops has no deflection text.
+struct SpecialAttackType {
+    int id;
+    int perLevel;  // X = perLevel x level ...
+    int fixedX;    // ... or this, whatever the level, when not 0
+    int kind;
+    int effect;
+    const char* strike;     // name + strike + N + strikeEnd
+    const char* strikeEnd;
+    const char* deflected;  // name + deflected
+};
+
+// The second half of lightning, its energy strike, is made in SpecialAttack itself.
+//  id  perLevel fixedX kind     effect                      strike / end / deflection
+const SpecialAttackType SpecialAttacks[] = {
+    { 1,   5,    0,   Energy,  0,                          " shoots a Fireball, killing ", ".",
+      " shoots a Fireball, but it is deflected." },
+    { 2,   5,    0,   Energy,  0,                          " breathes Fire, killing ", ".",
+      " breathes Fire, but it is deflected." },
+    { 3,  25,    0,   Energy,  0,                          " blasts the enemy with Hellfire, killing ", ".",
+      " blasts the enemy with Hellfire, but it is deflected." },
+    { 4,  10,    0,   Spirit,  SoldierEffect::Frightened,  " strikes fear into the hearts of ", " men.",
+      " attempts to strike fear into the enemy, but the spell is deflected." },
+    { 5,  30,    0,   Weather, 0,                          " unleashes a mighty lightning strike, killing ", ".",
+      " unleashes a mighty lightning strike, but it is deflected." },
+    { 6,   0,  125,   Spirit,  0,                          " mind blasts ", " to death.",
+      " attempts to blast the minds of the enemy, but the spell is deflected." },
+    { 7,  50,    0,   Melee,   0,                          " invokes a mighty Earthquake, killing ", ".",
+      nullptr },
+    {11,  50,    0,   Certain, 0,                          " casts Dispel Illusions, dispelling ", " illusions.",
+      nullptr },
+    {12,  25,    0,   Weather, SoldierEffect::Hampered,    " summons a terrible storm, reducing the effectiveness of ", " troops.",
+      " summons a terrible storm, but it is deflected." },
+    {13,  25,    0,   Weather, 0,                          " summons a wild tornado, killing ", ".",
+      " summons a wild tornado, but it is deflected." },
+    {15, 100,    0,   Spirit,  0,                          " summons the black wind, killing ", ".",
+      " attempts to summon the black wind, but the spell is deflected." },
+    {16,  25,    0,   Certain, 0,                          " casts Banish Undead, banishing ", " undead.",
+      nullptr },
+    {17,  25,    0,   Certain, 0,                          " casts Banish Demons, banishing ", " demons.",
+      nullptr },
+};
+
+constexpr int SPECIAL_LIGHTNING = 5;
+
+/// The row of the attack special, or nullptr for a shield, no special or an unknown id.
+const SpecialAttackType* FindSpecialAttack(int id) {
+    for (const SpecialAttackType& row : SpecialAttacks)
+        if (row.id == id) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+/// X of the special's count draws: its multiple of the level, or its fixed X; never below 0.
+static uint32_t CountRange(const SpecialAttackType& row, int level) {
+    if (row.fixedX) return static_cast<uint32_t>(row.fixedX);
+    const int64_t x = static_cast<int64_t>(row.perLevel) * level;
+    return x > 0 ? static_cast<uint32_t>(x > INT32_MAX ? INT32_MAX : x) : 0;
+}
+
+int Battle::SpecialStrike(Soldier& soldier, Army& enemy, uint32_t range, int kind, int effect) {
+    // Two draws, in this order, before the attack.
+    const int64_t first = RandomBelow(random, range);
+    const int64_t second = RandomBelow(random, range);
+    const int count = static_cast<int>(first + second + 2);
+    attacksMade += count;
+    return enemy.Attack(soldier.special, count, kind, soldier.specialLevel, WEAPON_NO_COIN, 5, effect, 0);
+}
+
+void Battle::SpecialAttack(Soldier& soldier, Army& enemy) {
+    const SpecialAttackType* row = FindSpecialAttack(soldier.special);
+    if (!row) return;
+
+    const uint32_t range = CountRange(*row, soldier.specialLevel);
+    int struck = SpecialStrike(soldier, enemy, range, row->kind, row->effect);
+    if (row->id == SPECIAL_LIGHTNING) {
+        // Lightning strikes twice, weather first, then energy; it is deflected only
+        // when both halves are, and otherwise shows what both struck.
+        const int energy = SpecialStrike(soldier, enemy, range, Energy, 0);
+        if (struck == -1 && energy == -1)
+            struck = -1;
+        else
+            struck = (struck == -1 ? 0 : struck) + (energy == -1 ? 0 : energy);
+    }
+
+    if (struck == -1 && row->deflected) {
+        AddLine(soldier + row->deflected);
+        return;
+    }
+    // Kinds no shield stops never come back deflected; count such a result as none.
+    AddLine(soldier + row->strike + AString(struck < 0 ? 0 : struck) + row->strikeEnd);
+}
