@@ -133,10 +133,11 @@ public:
     void NumberDefenders();
     /// True when both sides hold at least one unit, loose or in a building.
     bool CanRunBattle() const;
-    /// Fights one battle over copies of every unit (the armies stay untouched), keeps the
-    /// copies as survivors and the battle text, and writes the results file. Nothing
-    /// happens when CanRunBattle is false.
-    void RunBattle();
+    /// True when a battle was fought: over copies of every unit (the armies stay
+    /// untouched), keeping the copies as survivors and the battle text, and writing the
+    /// results file. False, with nothing done, when CanRunBattle is false; false, with
+    /// the previous results gone, when a side has no man or monster to fight with.
+    bool RunBattle();
     /// True when both survivor lists exist, whatever they hold.
     bool HasSurvivors() const;
     /// Replaces the armies' units by the survivors that still have figures, in their old

@@ -1,0 +1,89 @@
+#include "setup/main_doc.h"
+
+#include "setup/replace_file.h"
+
+CMainDoc::CMainDoc(std::string dir) { SetProgramDir(std::move(dir)); }
+
+CMainDoc::~CMainDoc() = default;
+
+void CMainDoc::SetProgramDir(std::string dir) {
+    programDir = std::move(dir);
+    resultsPath = programDir + RESULTS_FILE_NAME;
+}
+
+bool CMainDoc::StartUp() {
+    documentPath.clear();
+    modified = true;
+    if (!MakeContainers()) return false;
+    // A missing "tbs.dat" leaves the fresh set-up; a bad one has shown its load error.
+    ReadBattleFile(programDir + SETUP_FILE_NAME);
+    modified = false;
+    return true;
+}
+
+bool CMainDoc::MakeContainers() {
+    // The containers are made once; the views keep pointers to them.
+    if (containersReady) return true;
+    designUnit = std::make_unique<Unit>();
+    attackerUnits = std::make_unique<UnitList>();
+    attackerObjects = std::make_unique<ObjectList>();
+    defenderUnits = std::make_unique<UnitList>();
+    defenderObjects = std::make_unique<ObjectList>();
+    containersReady = true;
+    return true;
+}
+
+void CMainDoc::ShutDown() {
+    if (autosaveArmed && containersReady) WriteBattleFile(programDir + SETUP_FILE_NAME);
+    // Buildings own their units and the lists own their elements.
+    designUnit.reset();
+    attackerUnits.reset();
+    attackerObjects.reset();
+    defenderUnits.reset();
+    defenderObjects.reset();
+    DiscardResults();
+    FreeReport();
+    autosaveArmed = false;
+    containersReady = false;
+}
+
+void CMainDoc::DiscardResults() {
+    attackerSurvivors.reset();
+    defenderSurvivors.reset();
+    battleText.reset();
+}
+
+void CMainDoc::NumberAttackers() {
+    if (!containersReady) return;
+    const int next = attackerUnits->Renumber(ATTACKER_FIRST_UNIT);
+    attackerObjects->RenumberUnits(next);
+    attackerObjects->Renumber(ATTACKER_FIRST_OBJECT);
+}
+
+void CMainDoc::NumberDefenders() {
+    if (!containersReady) return;
+    const int next = defenderUnits->Renumber(DEFENDER_FIRST_UNIT);
+    defenderObjects->RenumberUnits(next);
+    defenderObjects->Renumber(DEFENDER_FIRST_OBJECT);
+}
+
+namespace {
+
+/// Whether the side holds a unit, loose or inside one of its buildings.
+bool SideHasUnit(const UnitList& loose, const ObjectList& buildings) {
+    if (loose.Count() > 0) return true;
+    for (const Object* o = buildings.First(); o; o = ObjectList::Next(o))
+        if (o->units.Count() > 0) return true;
+    return false;
+}
+
+}  // namespace
+
+bool CMainDoc::CanRunBattle() const {
+    return containersReady && SideHasUnit(*attackerUnits, *attackerObjects) &&
+           SideHasUnit(*defenderUnits, *defenderObjects);
+}
+
+bool CMainDoc::HasSurvivors() const { return attackerSurvivors && defenderSurvivors; }
+
+bool CMainDoc::HasResults() const { return battleText && HasSurvivors(); }

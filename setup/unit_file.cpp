@@ -1,0 +1,36 @@
+#include "setup/main_doc.h"
+
+#include "core/field_reader.h"
+#include "core/field_writer.h"
+#include "setup/load_error.h"
+#include "setup/replace_file.h"
+
+#include <memory>
+
+bool CMainDoc::LoadUnitFile(const std::string& path) {
+    if (!containersReady) return false;
+    FieldReader in;
+    if (!in.Open(path)) return false;
+    std::unique_ptr<AString> header(in.ReadString());
+    if (!header) return false;
+    // A battle file starts with its design unit, so it serves as a unit file too.
+    if (*header != UNIT_HEADER && *header != BATTLE_HEADER) {
+        ShowHeaderError("Incorrect Unit File Format:", path, *header);
+        return false;
+    }
+    auto read = std::make_unique<Unit>();
+    if (!read->ReadFields(in)) {
+        ShowDamageError("Damaged Unit File:", path, "the unit");
+        return false;
+    }
+    designUnit->CopyFrom(*read);
+    return true;
+}
+
+bool CMainDoc::SaveUnitFile(const std::string& path) {
+    if (!containersReady) return false;
+    return WriteReplacing(path, [this](FieldWriter& out) {
+        out.WriteText(UNIT_HEADER);
+        designUnit->WriteFields(out);
+    });
+}
