@@ -1,0 +1,62 @@
+#include "model/item.h"
+
+#include "core/field_reader.h"
+#include "core/field_writer.h"
+#include "rules/item_types.h"
+
+std::unique_ptr<Item> Item::Clone() const {
+    return std::make_unique<Item>(type, num);
+}
+
+void Item::WriteFields(FieldWriter& out) const {
+    out.WriteText("Item");
+    out.WriteInt(type);
+    out.WriteInt(num);
+}
+
+int ItemList::GetNum(int type) const {
+    for (const Item* item = First(); item; item = Next(item))
+        if (item->type == type) return item->num;
+    return 0;
+}
+
+void ItemList::SetNum(int type, int n) {
+    Item* found = First();
+    while (found && found->type != type) found = Next(found);
+    if (n != 0) {
+        if (found)
+            found->num = n;
+        else
+            Append(new Item(type, n));
+    } else if (found) {
+        Unlink(found);
+        delete found;
+    }
+}
+
+void ItemList::CopyFrom(const ItemList& other) {
+    if (&other == this) return;
+    Purge();
+    for (const Item* item = other.First(); item; item = Next(item))
+        Append(item->Clone().release());
+}
+
+void ItemList::WriteFields(FieldWriter& out) const {
+    out.WriteText("Number of Items");
+    out.WriteInt(Count());
+    for (const Item* item = First(); item; item = Next(item))
+        item->WriteFields(out);
+}
+
+bool ItemList::ReadFields(FieldReader& in) {
+    std::unique_ptr<AString> label(in.ReadString());
+    const int n = in.ReadInt();
+    // A failed reader ends the loop at once, whatever count the file announced.
+    for (int i = 0; i < n && !in.Failed(); ++i) {
+        auto item = std::make_unique<Item>();
+        if (!ReadTypeAmount(*item, in)) break;
+        // Amounts below 1 are dropped, and so is a type the item table does not have.
+        if (item->num >= 1 && ValidItem(item->type)) Append(item.release());
+    }
+    return !in.Failed();
+}

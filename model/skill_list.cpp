@@ -1,0 +1,102 @@
+#include "model/skill.h"
+
+#include <cstdint>
+
+#include "core/field_reader.h"
+#include "core/field_writer.h"
+#include "rules/skill_types.h"
+
+int LevelFromDays(int days) {
+    int level = 0;
+    while (days >= 30 * (level + 1)) {
+        days -= 30 * (level + 1);
+        ++level;
+    }
+    return level;
+}
+
+int DaysForLevel(int level) {
+    if (level <= 0) return 0;
+    const int64_t days = 30 * int64_t{level} * (level + 1) / 2;
+    return days > INT32_MAX ? INT32_MAX : static_cast<int>(days);
+}
+
+std::unique_ptr<Skill> Skill::Split(int total, int moving) {
+    // Without men there is no share to take away.
+    int64_t share = 0;
+    if (total > 0) share = int64_t{days} * moving / total;
+    auto part = std::make_unique<Skill>(type, static_cast<int>(share));
+    days -= part->days;
+    return part;
+}
+
+std::unique_ptr<Skill> Skill::Clone() const {
+    return std::make_unique<Skill>(type, days);
+}
+
+void Skill::WriteFields(FieldWriter& out) const {
+    out.WriteText("Skill");
+    out.WriteInt(type);
+    out.WriteInt(days);
+}
+
+int SkillList::GetDays(int type) const {
+    for (const Skill* skill = First(); skill; skill = Next(skill))
+        if (skill->type == type) return skill->days;
+    return 0;
+}
+
+void SkillList::SetDays(int type, int days) {
+    Skill* found = First();
+    while (found && found->type != type) found = Next(found);
+    if (days != 0) {
+        if (found)
+            found->days = days;
+        else
+            Append(new Skill(type, days));
+    } else if (found) {
+        Unlink(found);
+        delete found;
+    }
+}
+
+std::unique_ptr<SkillList> SkillList::Split(int total, int moving) {
+    auto moved = std::make_unique<SkillList>();
+    for (Skill* skill = First(); skill;) {
+        Skill* next = Next(skill);
+        moved->Append(skill->Split(total, moving).release());
+        if (skill->days == 0) {
+            Unlink(skill);
+            delete skill;
+        }
+        skill = next;
+    }
+    return moved;
+}
+
+void SkillList::CopyFrom(const SkillList& other) {
+    if (&other == this) return;
+    Purge();
+    for (const Skill* skill = other.First(); skill; skill = Next(skill))
+        Append(skill->Clone().release());
+}
+
+void SkillList::WriteFields(FieldWriter& out) const {
+    out.WriteText("Number of Skills");
+    out.WriteInt(Count());
+    for (const Skill* skill = First(); skill; skill = Next(skill))
+        skill->WriteFields(out);
+}
+
+bool SkillList::ReadFields(FieldReader& in) {
+    std::unique_ptr<AString> label(in.ReadString());
+    const int n = in.ReadInt();
+    // A failed reader ends the loop at once, whatever count the file announced.
+    for (int i = 0; i < n && !in.Failed(); ++i) {
+        auto skill = std::make_unique<Skill>();
+        if (!ReadTypeAmount(*skill, in)) break;
+        // Negative days stay; 0 days and a type the skill table does not have are dropped.
+        if (skill->days != 0 && ValidSkill(skill->type)) Append(skill.release());
+    }
+    return !in.Failed();
+}

@@ -1,0 +1,138 @@
+#include "model/unit.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/message_sink.h"
+#include "rules/item_rows.h"
+#include "rules/item_types.h"
+
+Unit::Unit() {
+    elemType = ELEM_UNIT;
+    name = std::make_unique<AString>("Unit");
+    shownName.reset(name->Duplicate());
+}
+
+Unit::Unit(const Unit& other) : ADynListElem() {
+    elemType = ELEM_UNIT;
+    CopyFrom(other);
+}
+
+// The lists purge themselves; the unit does not leave an object's list here, the list's
+// owner does that.
+Unit::~Unit() = default;
+
+void Unit::CopyFrom(const Unit& other) {
+    if (&other == this) return;
+    name.reset(DuplicateOf(other.name.get()));
+    shownName.reset(DuplicateOf(other.shownName.get()));
+    description.reset(DuplicateOf(other.description.get()));
+    object = other.object;
+    number = other.number;
+    type = other.type;
+    flags = other.flags;
+    combatSpell = other.combatSpell;
+    casualties = other.casualties;
+    skills.CopyFrom(other.skills);
+    items.CopyFrom(other.items);
+}
+
+void Unit::Clear() {
+    name = std::make_unique<AString>("Unit");
+    shownName.reset(name->Duplicate());
+    description.reset();
+    skills.Purge();
+    items.Purge();
+    number = 0;
+    type = UNIT_NORMAL;
+    flags = 0;
+    object = nullptr;
+    combatSpell = -1;
+}
+
+void Unit::SetName(const char* text) {
+    if (!text) return;
+    std::unique_ptr<AString> clean(AString(text).CleanCopy());
+    if (!clean) return;
+    name = std::move(clean);
+    SetNumber(number);
+}
+
+void Unit::SetNumber(int n) {
+    number = n;
+    shownName = std::make_unique<AString>(TextOf(name.get()));
+    if (n > 0) *shownName += AString(" (") + AString(n) + AString(")");
+}
+
+// Amounts from a hand-made file may add up past 32 bits; the sums stop at the limits.
+static int ClampedSum(int64_t sum) {
+    return static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
+int Unit::MenCount() const {
+    int64_t men = 0;
+    for (const Item* item = items.First(); item; item = ItemList::Next(item)) {
+        const ItemType* it = ItemTypeAt(item->type);
+        if (it && (it->kind & KIND_MAN)) men += item->num;
+    }
+    return ClampedSum(men);
+}
+
+int Unit::FigureCount() const {
+    int64_t figures = 0;
+    for (const Item* item = items.First(); item; item = ItemList::Next(item))
+        if (IsFigure(item->type)) figures += item->num;
+    return ClampedSum(figures);
+}
+
+bool Unit::HasFigures() const {
+    if (type == UNIT_MAGE) return MenCount() != 0;
+    for (const Item* item = items.First(); item; item = ItemList::Next(item))
+        if (IsFigure(item->type) && item->num > 0) return true;
+    return false;
+}
+
+bool Unit::HasLeaders() const {
+    return items.GetNum(I_LEADER) != 0;
+}
+
+int Unit::GetItem(int type) const {
+    return items.GetNum(type);
+}
+
+void Unit::SetItem(int itemType, int n) {
+    const ItemType* it = ItemTypeAt(itemType);
+    if (!it || !(it->kind & KIND_MAN)) {
+        items.SetNum(itemType, n);
+        return;
+    }
+    const int before = MenCount();
+    items.SetNum(itemType, n);
+    const int after = MenCount();
+    // The departing men take their share of every skill's days with them; the days are
+    // lost. A count that falls below 0 takes every day away, not more than there are.
+    if (after < before && before > 0) {
+        const int moving = before - std::max(after, 0);
+        skills.Split(before, moving);
+    }
+}
+
+int Unit::TakeItem(int kindBits, int row) {
+    for (Item* item = items.First(); item; item = ItemList::Next(item)) {
+        const ItemType* it = ItemTypeAt(item->type);
+        if (item->num <= 0 || !it || !(it->kind & kindBits) || it->subIndex != row) continue;
+        const int taken = item->type;
+        if (item->num == 1) {
+            items.Unlink(item);
+            delete item;
+        } else {
+            --item->num;
+        }
+        return taken;
+    }
+    return -1;
+}
+
+void Unit::ReportError(const char* text) const {
+    ShowMessage("Error", text);
+}

@@ -1,0 +1,85 @@
+#include "model/unit.h"
+
+#include "core/field_reader.h"
+#include "core/field_writer.h"
+#include "rules/skill_types.h"
+
+// The reader skips an empty line, so an empty text would shift every later value of the
+// file by one; it is written as "none", which reads back as no text.
+static const char* TextOrNone(const AString* text) {
+    return text && text->Length() > 0 ? text->Text() : "none";
+}
+
+void Unit::WriteFields(FieldWriter& out) const {
+    out.WriteText("Unit");
+    out.WriteText(name && name->Length() > 0 ? name->Text() : "Unit");
+    out.WriteText(TextOrNone(description.get()));
+    out.WriteText("Number");
+    out.WriteInt(number);
+    out.WriteInt(type);
+    out.WriteInt(flags);
+    out.WriteText("Items");
+    items.WriteFields(out);
+    out.WriteText("Skills");
+    skills.WriteFields(out);
+    out.WriteInt(combatSpell);
+}
+
+bool Unit::ReadFields(FieldReader& in) {
+    name.reset();
+    shownName.reset();
+    description.reset();
+    skills.Purge();
+    items.Purge();
+
+    std::unique_ptr<AString> label(in.ReadString());
+    name.reset(in.ReadString());
+    // A record cut off before its name still leaves a named unit.
+    if (!name) name = std::make_unique<AString>("Unit");
+    shownName.reset(name->Duplicate());
+    description.reset(in.ReadString());
+    if (description && *description == "none") description.reset();
+
+    label.reset(in.ReadString());  // "Number"
+    number = in.ReadInt();
+    if (number > 0) *shownName += AString(" (") + AString(number) + AString(")");
+    type = in.ReadInt();
+    flags = in.ReadInt();
+
+    label.reset(in.ReadString());  // "Items"
+    items.ReadFields(in);
+    label.reset(in.ReadString());  // "Skills"
+    skills.ReadFields(in);
+
+    // A spell the skill table does not have, or one lost to a cut-off file, is no spell.
+    const int spell = in.ReadInt();
+    combatSpell = !in.Failed() && ValidSkill(spell) ? spell : -1;
+
+    if (MenCount() <= 0) type = UNIT_MONSTER;
+    return !in.Failed();
+}
+
+void UnitList::WriteFields(FieldWriter& out) const {
+    out.WriteText("Number of Units");
+    out.WriteInt(Count());
+    for (const Unit* unit = First(); unit; unit = Next(unit))
+        unit->WriteFields(out);
+}
+
+bool UnitList::ReadFields(FieldReader& in) {
+    std::unique_ptr<AString> label(in.ReadString());
+    const int n = in.ReadInt();
+    for (int i = 0; i < n && !in.Failed(); ++i) {
+        auto unit = std::make_unique<Unit>();
+        // A unit cut off by the end of the file is dropped, never half kept.
+        if (!unit->ReadFields(in)) break;
+        if (unit->FigureCount() > 0) Append(unit.release());
+    }
+    return !in.Failed();
+}
+
+int UnitList::Renumber(int start) {
+    for (Unit* unit = First(); unit; unit = Next(unit))
+        unit->SetNumber(start++);
+    return start;
+}
