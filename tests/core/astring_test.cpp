@@ -137,8 +137,8 @@ TEST(AString, BreakAtWordBreaksAndLongWords) {
          std::string(60, 'a') + " b c", std::string(30, 'd')},
         {"narrowest width", std::string(10, 'a') + " " + std::string(10, 'b'), 15, true,
          std::string(10, 'a'), std::string(10, 'b')},
-        {"column 0 is beyond the search", " " + std::string(20, 'b'), 15, true, " " + std::string(14, 'b'),
-         std::string(6, 'b')},
+        {"column 0 is beyond the search", std::string(" ").append(20, 'b'), 15, true,
+         std::string(" ").append(14, 'b'), std::string(6, 'b')},
         {"empty", "", 70, false, "", ""},
     };
     for (const Case& c : cases) {
