@@ -4,7 +4,7 @@
 
 // No mount is used in ocean and tunnels; only a flying one where TERRAIN_FLY stands alone.
 const TerrainType TerrainTypes[TERRAIN_COUNT] = {
-    // name           flags
+   // name           flags
     { "ocean",       0                          },  //  0 ocean
     { "plain",       TERRAIN_RIDE | TERRAIN_FLY },  //  1 plain
     { "forest",      TERRAIN_FLY                },  //  2 forest
