@@ -92,15 +92,22 @@ TEST(SkillTypes, NamedRowsAreTheRulesRows) {
         const char* name;
     };
     const Named named[] = {
-        {S_MINING, 0, "mining"},           {S_BUILDING, 11, "building"},
-        {S_SHIPBUILDING, 12, "shipbuilding"}, {S_ENTERTAINMENT, 13, "entertainment"},
-        {S_TACTICS, 14, "tactics"},        {S_COMBAT, 15, "combat"},
-        {S_RIDING, 16, "riding"},          {S_CROSSBOW, 17, "crossbow"},
-        {S_LONGBOW, 18, "longbow"},        {S_STEALTH, 19, "stealth"},
-        {S_OBSERVATION, 20, "observation"}, {S_HEALING, 21, "healing"},
+        {S_MINING, 0, "mining"},
+        {S_BUILDING, 11, "building"},
+        {S_SHIPBUILDING, 12, "shipbuilding"},
+        {S_ENTERTAINMENT, 13, "entertainment"},
+        {S_TACTICS, 14, "tactics"},
+        {S_COMBAT, 15, "combat"},
+        {S_RIDING, 16, "riding"},
+        {S_CROSSBOW, 17, "crossbow"},
+        {S_LONGBOW, 18, "longbow"},
+        {S_STEALTH, 19, "stealth"},
+        {S_OBSERVATION, 20, "observation"},
+        {S_HEALING, 21, "healing"},
         {S_MAGICAL_HEALING, 33, "magical healing"},
         {S_PHANTASMAL_ENTERTAINMENT, 62, "phantasmal entertainment"},
-        {S_TRUE_SEEING, 67, "true seeing"}, {S_CONSTRUCT_PORTAL, 83, "construct portal"},
+        {S_TRUE_SEEING, 67, "true seeing"},
+        {S_CONSTRUCT_PORTAL, 83, "construct portal"},
     };
     for (const auto& n : named) {
         EXPECT_EQ(n.constant, n.row) << n.name;
