@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/field_reader.h"
+#include "core/field_writer.h"
+#include "model/item.h"
+#include "model_test_support.h"
+#include "rules/item_rows.h"
+#include "rules/item_types.h"
+
+namespace {
+
+// The list as (type, amount) pairs in list order.
+std::vector<std::pair<int, int>> Entries(const ItemList& list) {
+    std::vector<std::pair<int, int>> entries;
+    for (const Item* item = list.First(); item; item = ItemList::Next(item)) entries.emplace_back(item->type, item->num);
+    return entries;
+}
+
+using Entry = std::pair<int, int>;
+
+TEST(ItemListOrder, NewTypeAtTailZeroRemovesAndReturnGoesToEnd) {
+    ItemList list;
+    list.SetNum(I_SWORD, 5);
+    list.SetNum(I_HORSE, 3);
+    list.SetNum(I_SWORD, 2);  // an existing type keeps its place
+    EXPECT_EQ(Entries(list), (std::vector<Entry>{{I_SWORD, 2}, {I_HORSE, 3}}));
+
+    list.SetNum(I_SWORD, 0);
+    EXPECT_EQ(Entries(list), (std::vector<Entry>{{I_HORSE, 3}}));
+    EXPECT_EQ(list.GetNum(I_SWORD), 0);
+
+    list.SetNum(I_SWORD, 1);  // back again, now behind the horses
+    EXPECT_EQ(Entries(list), (std::vector<Entry>{{I_HORSE, 3}, {I_SWORD, 1}}));
+    EXPECT_EQ(list.Count(), 2);
+}
+
+TEST(ItemListOrder, ZeroForAnAbsentTypeChangesNothingAndNegativeAmountsAreKept) {
+    ItemList list;
+    list.SetNum(I_HORSE, 3);
+    list.SetNum(I_SWORD, 0);
+    EXPECT_EQ(Entries(list), (std::vector<Entry>{{I_HORSE, 3}}));
+    EXPECT_EQ(list.GetNum(I_SWORD), 0);
+    list.SetNum(I_SILVER, -4);
+    EXPECT_EQ(list.GetNum(I_SILVER), -4);
+}
+
+TEST(ItemListCopy, CopyFromReplacesWithClonesInOrder) {
+    ItemList a, b;
+    a.SetNum(I_SWORD, 2);
+    a.SetNum(I_LEADER, 1);
+    b.SetNum(I_HORSE, 9);
+    b.CopyFrom(a);
+    EXPECT_EQ(Entries(b), (std::vector<Entry>{{I_SWORD, 2}, {I_LEADER, 1}}));
+    a.SetNum(I_SWORD, 7);  // a clone, not shared
+    EXPECT_EQ(b.GetNum(I_SWORD), 2);
+    b.CopyFrom(b);
+    EXPECT_EQ(b.Count(), 2);
+}
+
+TEST(ItemTexts, NamesOfAmounts) {
+    struct Case { const char* name; int type; int count; bool marked; const char* text; };
+    const Case cases[] = {
+        {"one leader", I_LEADER, 1, false, "leader [LEAD]"},
+        {"five swords", I_SWORD, 5, false, "5 swords [SWOR]"},
+        {"unlimited silver", I_SILVER, -1, false, "unlimited silver [SILV]"},
+        {"zero takes the plural", I_SWORD, 0, false, "0 swords [SWOR]"},
+        {"negative other than -1", I_SWORD, -3, false, "-3 swords [SWOR]"},
+        {"illusion marked", I_ILLUSION_WOLF, 1, true, "wolf [WOLF] (illusion)"},
+        {"illusion unmarked", I_ILLUSION_WOLF, 1, false, "wolf [WOLF]"},
+        {"real wolf never marked", I_WOLF, 2, true, "2 wolves [WOLF]"},
+        {"plural of illyrthid", I_ILLYRTHID, 2, false, "2 illyrthil [ILLY]"},
+        {"row past the table", ITEM_COUNT, 1, true, ""},
+        {"negative row", -1, 1, false, ""},
+    };
+    for (const Case& c : cases) {
+        const AString text = c.marked ? ItemNameMarked(c.type, c.count) : ItemName(c.type, c.count);
+        EXPECT_STREQ(text.Text(), c.text) << c.name;
+    }
+}
+
+TEST(ItemTexts, FiguresAreMenAndMonsters) {
+    EXPECT_TRUE(IsFigure(I_LEADER));
+    EXPECT_TRUE(IsFigure(I_PEASANT));
+    EXPECT_TRUE(IsFigure(I_DRAGON));
+    EXPECT_TRUE(IsFigure(I_ILLUSION_BALROG));
+    EXPECT_FALSE(IsFigure(I_SWORD));
+    EXPECT_FALSE(IsFigure(I_SILVER));
+    EXPECT_FALSE(IsFigure(-1));
+    EXPECT_FALSE(IsFigure(ITEM_COUNT));
+}
+
+TEST(ItemListReport, LeadingSeparatorOnlyWhenNotFirst) {
+    ItemList list;
+    EXPECT_STREQ(list.Report(true, false).Text(), "");
+    EXPECT_STREQ(list.Report(false, true).Text(), "");
+    list.SetNum(I_ILLUSION_DRAGON, 2);
+    list.SetNum(I_SILVER, 10);
+    EXPECT_STREQ(list.Report(true, false).Text(), ", 2 dragons [DRAG] (illusion), 10 silver [SILV]");
+    EXPECT_STREQ(list.Report(false, true).Text(), "2 dragons [DRAG], 10 silver [SILV]");
+}
+
+TEST(ItemListReport, CombatReportListsFightingItemsWithMonsterFigures) {
+    struct Case { const char* name; std::vector<Entry> items; const char* text; };
+    const Case cases[] = {
+        {"dragons, silver left out", {{I_DRAGON, 2}, {I_SILVER, 10}},
+         ", 2 dragons [DRAG] (Combat 6,6, Attacks 50, Hits 50, Tactics 4)"},
+        {"demon tactics -1", {{I_DEMON, 1}}, ", demon [DEMO] (Combat 4,4, Attacks 10, Hits 10, Tactics -1)"},
+        {"illusions unmarked, zeros shown", {{I_ILLUSION_WOLF, 3}},
+         ", 3 wolves [WOLF] (Combat -5,-5, Attacks 0, Hits 0, Tactics 0)"},
+        {"men and equipment", {{I_VIKING, 10}, {I_SWORD, 10}, {I_AMULET_OF_TRUE_SEEING, 1}, {I_RING_OF_INVISIBILITY, 1}},
+         ", 10 vikings [VIKI], 10 swords [SWOR], ring of invisibility [RING]"},
+        {"nothing that fights", {{I_SILVER, 5}, {I_MAGIC_CARPET, 1}}, ""},
+    };
+    for (const Case& c : cases) {
+        ItemList list;
+        for (const Entry& e : c.items) list.SetNum(e.first, e.second);
+        EXPECT_STREQ(list.CombatReport().Text(), c.text) << c.name;
+    }
+}
+
+TEST(ItemListBlock, RoundTripKeepsOrderAndAmounts) {
+    ScratchFile file;
+    ItemList list;
+    list.SetNum(I_HORSE, 3);
+    list.SetNum(I_LEADER, 1);
+    list.SetNum(I_SILVER, 250);
+    {
+        FieldWriter out;
+        ASSERT_TRUE(out.Open(file.path));
+        list.WriteFields(out);
+        ASSERT_TRUE(out.Close());
+    }
+    EXPECT_EQ(file.Lines(), (std::vector<std::string>{"Number of Items", "3", "Item", "26", "3", "Item", "0", "1",
+                                                      "Item", "17", "250"}));
+    FieldReader in;
+    ASSERT_TRUE(in.Open(file.path));
+    ItemList back;
+    EXPECT_TRUE(back.ReadFields(in));
+    EXPECT_EQ(Entries(back), Entries(list));
+}
+
+TEST(ItemListBlock, ReadingDropsWhatCannotBeHeld) {
+    struct Case { const char* name; std::vector<std::string> lines; std::vector<Entry> items; bool whole; };
+    const Case cases[] = {
+        {"amount 0 dropped", {"Number of Items", "3", "Item", "27", "5", "Item", "26", "0", "Item", "0", "1"},
+         {{27, 5}, {0, 1}}, true},
+        {"negative amount dropped", {"Number of Items", "1", "Item", "27", "-2"}, {}, true},
+        {"duplicates stay two entries", {"Number of Items", "2", "Item", "27", "5", "Item", "27", "3"},
+         {{27, 5}, {27, 3}}, true},
+        {"rows outside the table dropped",
+         {"Number of Items", "4", "Item", "143", "1", "Item", "-1", "2", "Item", "99999", "3", "Item", "17", "4"},
+         {{17, 4}}, true},
+        {"count 0 reads nothing more", {"Number of Items", "0", "Item", "27", "5"}, {}, true},
+        {"negative count reads nothing more", {"Number of Items", "-3"}, {}, true},
+        {"cut off inside an entry", {"Number of Items", "2", "Item", "27", "5", "Item", "26"}, {{27, 5}}, false},
+        {"huge count, short file", {"Number of Items", "2147483647", "Item", "27", "5"}, {{27, 5}}, false},
+        {"garbage amount stops", {"Number of Items", "2", "Item", "27", "five", "Item", "26", "1"}, {}, false},
+    };
+    for (const Case& c : cases) {
+        ScratchFile file;
+        file.SetLines(c.lines);
+        FieldReader in;
+        ASSERT_TRUE(in.Open(file.path)) << c.name;
+        ItemList list;
+        EXPECT_EQ(list.ReadFields(in), c.whole) << c.name;
+        EXPECT_EQ(Entries(list), c.items) << c.name;
+    }
+}
+
+TEST(ItemListBlock, LookupFindsTheFirstOfDuplicates) {
+    ScratchFile file;
+    file.SetLines({"Number of Items", "2", "Item", "27", "5", "Item", "27", "3"});
+    FieldReader in;
+    ASSERT_TRUE(in.Open(file.path));
+    ItemList list;
+    list.ReadFields(in);
+    EXPECT_EQ(list.GetNum(I_SWORD), 5);
+    list.SetNum(I_SWORD, 0);  // removes the first; the second now answers
+    EXPECT_EQ(list.GetNum(I_SWORD), 3);
+}
+
+}  // namespace
