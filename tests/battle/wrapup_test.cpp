@@ -1,0 +1,147 @@
+// The wrap-up of a fought army: its loss lines, the sharing of the spoils, the treasure
+// of slain wild monsters and the units the soldiers go home to.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "battle/soldier.h"
+#include "battle_fixture.h"
+
+using namespace battle_test;
+
+namespace {
+
+// Kills one living soldier of the unit numbered number (each has one hit).
+void KillOneOf(Army& army, int number) {
+    for (int slot = 0; slot < army.alive; ++slot) {
+        if (army.SoldierAt(slot).unit.number == number) {
+            army.Kill(slot);
+            return;
+        }
+    }
+    ADD_FAILURE() << "nobody of unit " << number << " left to kill";
+}
+
+int DrawsBetween(RandomState before, const RandomState& after) {
+    for (int n = 0; n < 100000; ++n) {
+        if (std::memcmp(&before, &after, sizeof before) == 0) return n;
+        RandomBelow(before, 1);
+    }
+    return -1;
+}
+
+struct OneSide {
+    OneSide() = default;
+    Army& Build() {
+        army = std::make_unique<Army>(random, *sides.units[0], sides.attackers, T_PLAIN);
+        return *army;
+    }
+    Sides sides;
+    RandomState random;
+    Battle battle{random};
+    std::unique_ptr<Army> army;
+};
+
+}  // namespace
+
+TEST(WriteLosses, LossLineThenEachDamagedUnitOnceInTheOrderOfTheDead) {
+    OneSide side;
+    side.sides.Attacker(MakeUnit("Guard", 12, {{I_VIKING, 6}}));
+    side.sides.Attacker(MakeUnit("Scouts", 7, {{I_VIKING, 4}}));
+    Army& army = side.Build();
+    // The dead lie from the last slot down in the order they fell, so falling as
+    // 12, 7, 12 puts them in slot order 12, 7, 12.
+    KillOneOf(army, 12);
+    KillOneOf(army, 7);
+    KillOneOf(army, 12);
+    ASSERT_EQ(army.SoldierAt(7).unit.number, 12);
+    ASSERT_EQ(army.SoldierAt(8).unit.number, 7);
+    army.WriteLosses(side.battle);
+    EXPECT_EQ(LinesOf(side.battle.Lines()), (std::vector<std::string>{"Guard (12) loses 3.", "Damaged units: 12, 7."}));
+}
+
+TEST(WriteLosses, NoDeadWritesOnlyTheLossLine) {
+    OneSide side;
+    side.sides.Attacker(MakeUnit("Guard", 12, {{I_VIKING, 6}}));
+    side.Build().WriteLosses(side.battle);
+    EXPECT_EQ(LinesOf(side.battle.Lines()), (std::vector<std::string>{"Guard (12) loses 0."}));
+}
+
+TEST(FinishWinner, SpoilsGoOneShareAPerLivingSoldierAndTheRestByDraw) {
+    OneSide side;
+    Unit& a = side.sides.Attacker(MakeUnit("A", 1, {{I_VIKING, 2}}));
+    Unit& b = side.sides.Attacker(MakeUnit("B", 2, {{I_VIKING, 1}}));
+    Army& army = side.Build();
+    ItemList spoils;
+    spoils.SetNum(I_SILVER, 7);
+    spoils.SetNum(I_SWORD, 2);
+    const RandomState before = side.random;
+    army.FinishWinner(side.battle, spoils);
+    // 7 silver among 3: 2 each, the last one by one draw below 3; 2 swords among 3: none
+    // each, both by draws. Nobody heals, so nothing else draws.
+    EXPECT_EQ(DrawsBetween(before, side.random), 3);
+    EXPECT_EQ(a.GetItem(I_SILVER) + b.GetItem(I_SILVER), 7);
+    EXPECT_GE(a.GetItem(I_SILVER), 4);
+    EXPECT_GE(b.GetItem(I_SILVER), 2);
+    EXPECT_EQ(a.GetItem(I_SWORD) + b.GetItem(I_SWORD), 2);
+    EXPECT_EQ(spoils.GetNum(I_SILVER), 7) << "the spoils list itself is not emptied";
+    EXPECT_EQ(a.GetItem(I_VIKING), 2);
+}
+
+TEST(FinishWinner, TheDeadLeaveTheirUnitsAndHandBackTheirEquipment) {
+    OneSide side;
+    Unit& guard = side.sides.Attacker(MakeUnit("Guard", 12, {{I_VIKING, 4}, {I_SWORD, 4}}));
+    Army& army = side.Build();
+    EXPECT_EQ(guard.GetItem(I_SWORD), 0) << "every man took a sword";
+    KillOneOf(army, 12);
+    ItemList spoils;
+    army.FinishWinner(side.battle, spoils);
+    EXPECT_EQ(guard.GetItem(I_VIKING), 3);
+    EXPECT_EQ(guard.GetItem(I_SWORD), 4);
+    EXPECT_EQ(guard.casualties, 1);
+    EXPECT_EQ(LinesOf(side.battle.Lines()), (std::vector<std::string>{"Guard (12) loses 1.", "Damaged units: 12."}));
+}
+
+TEST(FinishLoser, OnlySlainWildMonstersLeaveTreasure) {
+    struct Case {
+        const char* name;
+        int type;
+        int monster;
+        bool treasure;
+    };
+    const Case cases[] = {
+        {"wild wolves", UNIT_MONSTER, I_WOLF, true},
+        {"controlled wolves", UNIT_NORMAL, I_WOLF, false},
+        {"wild illusions, no silver scale", UNIT_MONSTER, I_ILLUSION_WOLF, false},
+    };
+    for (const Case& c : cases) {
+        OneSide side;
+        side.sides.Attacker(MakeUnit("Lair", 50, {{c.monster, 20}}, {}, c.type));
+        Army& army = side.Build();
+        for (int i = 0; i < 20; ++i) army.Kill(0);
+        ItemList spoils;
+        const RandomState before = side.random;
+        army.FinishLoser(side.battle, spoils);
+        // A wolf leaves only silver, one draw below 40 each; the illusion's scale of 0
+        // draws nothing.
+        EXPECT_EQ(DrawsBetween(before, side.random), c.treasure ? 20 : 0) << c.name;
+        EXPECT_EQ(spoils.GetNum(I_SILVER) > 0, c.treasure) << c.name;
+        EXPECT_LT(spoils.GetNum(I_SILVER), 20 * 40) << c.name;
+        EXPECT_EQ(side.sides.units[0]->GetItem(c.monster), 0) << c.name;
+    }
+}
+
+TEST(FinishDraw, WritesLossesAndSendsEveryoneHome) {
+    OneSide side;
+    Unit& guard = side.sides.Attacker(MakeUnit("Guard", 12, {{I_VIKING, 3}, {I_HORSE, 3}}, {{S_RIDING, 1}}));
+    Army& army = side.Build();
+    EXPECT_EQ(guard.GetItem(I_HORSE), 0);
+    KillOneOf(army, 12);
+    army.FinishDraw(side.battle);
+    EXPECT_EQ(guard.GetItem(I_HORSE), 3);
+    EXPECT_EQ(guard.GetItem(I_VIKING), 2);
+    EXPECT_EQ(army.alive, 0) << "the soldiers are gone";
+}
