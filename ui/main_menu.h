@@ -1,0 +1,6 @@
+#pragma once
+
+class wxMenuBar;
+
+/// Menu 128, the main window's menu bar.
+wxMenuBar* CreateMainMenu();
