@@ -143,9 +143,11 @@ TEST(UnitRecord, CutOffRecordLeavesAWholeUnit) {
         EXPECT_EQ(unit.combatSpell, -1) << kept;
         TextBuffer buffer;
         unit.Describe(buffer);
-        std::unique_ptr<AString> line = unit.BattleLine();
         EXPECT_GT(buffer.Length(), 0) << kept;
-        if (kept < 2) EXPECT_STREQ(unit.name->Text(), "Unit") << kept;
+        EXPECT_GT(unit.BattleLine()->Length(), 0) << kept;
+        if (kept < 2) {
+            EXPECT_STREQ(unit.name->Text(), "Unit") << kept;
+        }
     }
 }
 
