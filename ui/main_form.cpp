@@ -1,0 +1,259 @@
+#include "ui/main_form.h"
+
+#include "model/object.h"
+#include "model/unit.h"
+#include "ui/wx_text.h"
+#include "ui/main_form_template.h"
+#include "ui/resource_ids.h"
+#include "ui/spin_arrows.h"
+
+#include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+#include <wx/panel.h>
+
+#include <charconv>
+#include <climits>
+#include <string>
+
+namespace {
+
+// The months box offers one to eleven months and a year; entry i means i + 1 months.
+const char* const monthTexts[] = {
+    "1 month", "2 months", "3 months", "4 months", "5 months", "6 months",
+    "7 months", "8 months", "9 months", "10 months", "11 months", "1 year",
+};
+
+// The check boxes of "Show Skills" and "Show Items", by the filter bit they stand for.
+const int skillCheckIds[SKILL_FILTER_BOXES] = {
+    IDC_SHOW_COMBAT, IDC_SHOW_MAGIC, IDC_SHOW_COMBAT_MAGIC, IDC_SHOW_NORMAL, IDC_SHOW_CAN_STUDY,
+};
+const int itemCheckIds[ITEM_FILTER_BOXES] = {
+    IDC_SHOW_MEN, IDC_SHOW_MONSTERS, IDC_SHOW_WEAPONS, IDC_SHOW_ARMOUR,
+    IDC_SHOW_MOUNTS, IDC_SHOW_BATTLE_ITEMS, IDC_SHOW_OTHER_ITEMS,
+};
+
+// A whole decimal number with optional blanks around it, within 32 bits.
+bool ParseAmount(const std::string& text, int32_t& number)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return false;
+    const auto last = text.find_last_not_of(" \t");
+    const char* begin = text.data() + first;
+    const char* end = text.data() + last + 1;
+    if (*begin == '+' && end - begin > 1)
+        ++begin;
+    const auto [stop, error] = std::from_chars(begin, end, number);
+    return error == std::errc() && stop == end;
+}
+
+std::string FromWx(const wxString& text)
+{
+    return text.utf8_string();
+}
+
+void SetText(wxTextCtrl* box, const wxString& text)
+{
+    // Only a real change is written, so the caret stays where the user left it.
+    if (box->GetValue() != text)
+        box->ChangeValue(text);
+}
+
+}  // namespace
+
+// The form's commands; the menu items follow these enable rules, its push buttons never do.
+//  id                      action                                   menu item enabled when
+const CommandRow<CMainForm> CMainForm::commands[] = {
+    {IDC_ADD_ITEM,          &CMainForm::OnAddItem,                   nullptr},
+    {IDC_REMOVE_ITEM,       &CMainForm::OnRemoveItem,                nullptr},
+    {IDC_STUDY,             &CMainForm::OnStudy,                     nullptr},
+    {IDC_FORGET,            &CMainForm::OnForget,                    nullptr},
+    {ID_CLEAR_UNIT,         &CMainForm::OnClearUnit,                 nullptr},
+    {ID_ADD_ATTACKER,       &CMainForm::OnAddUnit<SIDE_ATTACKERS>,   &CMainForm::CanAddDesignUnit},
+    {ID_ADD_DEFENDER,       &CMainForm::OnAddUnit<SIDE_DEFENDERS>,   &CMainForm::CanAddDesignUnit},
+    {ID_ATTACKER_COPY,      &CMainForm::OnCopyToDesign<SIDE_ATTACKERS>, &CMainForm::HasSelectedUnit<SIDE_ATTACKERS>},
+    {ID_DEFENDER_COPY,      &CMainForm::OnCopyToDesign<SIDE_DEFENDERS>, &CMainForm::HasSelectedUnit<SIDE_DEFENDERS>},
+    {ID_ATTACKER_MOVE,      &CMainForm::OnMoveToDesign<SIDE_ATTACKERS>, &CMainForm::HasSelectedUnit<SIDE_ATTACKERS>},
+    {ID_DEFENDER_MOVE,      &CMainForm::OnMoveToDesign<SIDE_DEFENDERS>, &CMainForm::HasSelectedUnit<SIDE_DEFENDERS>},
+    {ID_ATTACKER_DELETE,    &CMainForm::OnDelete<SIDE_ATTACKERS>,    &CMainForm::HasSelectedOwner<SIDE_ATTACKERS>},
+    {ID_DEFENDER_DELETE,    &CMainForm::OnDelete<SIDE_DEFENDERS>,    &CMainForm::HasSelectedOwner<SIDE_DEFENDERS>},
+    {ID_ATTACKER_CLEAR,     &CMainForm::OnClear<SIDE_ATTACKERS>,     &CMainForm::HasLooseUnits<SIDE_ATTACKERS>},
+    {ID_DEFENDER_CLEAR,     &CMainForm::OnClear<SIDE_DEFENDERS>,     &CMainForm::HasLooseUnits<SIDE_DEFENDERS>},
+    {ID_ATTACKER_BUILDING,  &CMainForm::OnBuilding<SIDE_ATTACKERS>,  nullptr},
+    {ID_DEFENDER_BUILDING,  &CMainForm::OnBuilding<SIDE_DEFENDERS>,  nullptr},
+    {ID_RUN_BATTLE,         &CMainForm::OnRunBattle,                 &CMainForm::CanRunBattle},
+    {ID_FILE_OPEN_BATTLE,   &CMainForm::OnOpenBattleFile,            nullptr},
+    {ID_FILE_SAVE_BATTLE,   &CMainForm::OnSaveBattleFile,            nullptr},
+    {ID_LOAD_UNIT,          &CMainForm::OnLoadUnit,                  nullptr},
+    {ID_SAVE_UNIT,          &CMainForm::OnSaveUnit,                  nullptr},
+    {ID_LOAD_REPORT,        &CMainForm::OnLoadReport,                nullptr},
+    {ID_APP_EXIT,           &CMainForm::OnExit,                      nullptr},
+};
+
+CMainForm::CMainForm() : CFormView(VIEW_DESIGN_FORM, MAIN_FORM_WIDTH, MAIN_FORM_HEIGHT)
+{
+    BindCommands(this, commands);
+}
+
+CFormView* NewDesignForm()
+{
+    return new CMainForm;
+}
+
+void CMainForm::CreateControls(wxPanel* panel)
+{
+    ::CreateControls(panel, MainFormTemplate());
+
+    itemBox = ControlOf<wxChoice>(panel, IDC_ITEMS);
+    skillBox = ControlOf<wxChoice>(panel, IDC_SKILLS);
+    monthsBox = ControlOf<wxChoice>(panel, IDC_MONTHS);
+    spellBox = ControlOf<wxChoice>(panel, IDC_COMBAT_SPELL);
+    terrainBox = ControlOf<wxChoice>(panel, IDC_TERRAIN);
+    buildingBox = ControlOf<wxChoice>(panel, IDC_BUILDING);
+    amountBox = ControlOf<wxTextCtrl>(panel, IDC_AMOUNT);
+    nameBox = ControlOf<wxTextCtrl>(panel, IDC_UNIT_NAME);
+    buildingNameBox = ControlOf<wxTextCtrl>(panel, IDC_BUILDING_NAME);
+    behindBox = ControlOf<wxCheckBox>(panel, IDC_BEHIND);
+    runesBox = ControlOf<wxCheckBox>(panel, IDC_RUNES);
+    descriptionList = ControlOf<wxListBox>(panel, IDC_DESCRIPTION);
+    attackerList = ControlOf<wxListBox>(panel, IDC_ATTACKER_LIST);
+    defenderList = ControlOf<wxListBox>(panel, IDC_DEFENDER_LIST);
+    for (int i = 0; i < SKILL_FILTER_BOXES; ++i)
+        skillChecks[i] = ControlOf<wxCheckBox>(panel, skillCheckIds[i]);
+    for (int i = 0; i < ITEM_FILTER_BOXES; ++i)
+        itemChecks[i] = ControlOf<wxCheckBox>(panel, itemCheckIds[i]);
+
+    // A closed drop-down list keeps the toolkit's own height, centred on its template row
+    // of 12 units (the template's height is that of the open list).
+    const int rowHeight = DialogSize(panel, 0, 12).y;
+    for (wxChoice* box : {itemBox, skillBox, monthsBox, spellBox, terrainBox, buildingBox}) {
+        const wxRect row = box->GetRect();
+        const int height = box->GetBestSize().y;
+        box->SetSize(row.x, row.y + (rowHeight - height) / 2, row.width, height);
+    }
+
+    for (const char* text : monthTexts)
+        monthsBox->Append(text);
+
+    amountArrows = new CSpinArrows(amountBox, WxId(IDC_AMOUNT_SPIN), DialogSize(panel, 11, 12).x,
+                                   AMOUNT_SPIN_LOWEST, AMOUNT_SPIN_HIGHEST);
+    BindControlEvents(panel);
+}
+
+void CMainForm::BindControlEvents(wxPanel* panel)
+{
+    auto on = [this, panel](const auto& type, int id, void (CMainForm::*handler)()) {
+        panel->Bind(type, [this, handler](wxCommandEvent&) { (this->*handler)(); }, WxId(id));
+    };
+    on(wxEVT_CHOICE, IDC_ITEMS, &CMainForm::OnItemChosen);
+    on(wxEVT_CHOICE, IDC_SKILLS, &CMainForm::OnSkillChosen);
+    on(wxEVT_CHOICE, IDC_MONTHS, &CMainForm::OnMonthsChosen);
+    on(wxEVT_CHOICE, IDC_COMBAT_SPELL, &CMainForm::OnCombatSpellChosen);
+    on(wxEVT_CHOICE, IDC_TERRAIN, &CMainForm::OnTerrainChosen);
+    on(wxEVT_CHOICE, IDC_BUILDING, &CMainForm::OnBuildingChosen);
+    on(wxEVT_TEXT, IDC_AMOUNT, &CMainForm::OnAmountChanged);
+    on(wxEVT_TEXT, IDC_UNIT_NAME, &CMainForm::OnUnitNameChanged);
+    on(wxEVT_TEXT, IDC_BUILDING_NAME, &CMainForm::ReadFieldsQuietly);
+    on(wxEVT_CHECKBOX, IDC_BEHIND, &CMainForm::OnBehindClicked);
+    on(wxEVT_CHECKBOX, IDC_RUNES, &CMainForm::ReadFieldsQuietly);
+    for (int id : skillCheckIds)
+        on(wxEVT_CHECKBOX, id, &CMainForm::OnSkillFilterClicked);
+    for (int id : itemCheckIds)
+        on(wxEVT_CHECKBOX, id, &CMainForm::OnItemFilterClicked);
+}
+
+bool CMainForm::ReadFields()
+{
+    // The amount comes first; when it is not a number nothing at all is read.
+    int32_t amount = 0;
+    if (!ParseAmount(FromWx(amountBox->GetValue()), amount)) {
+        const wxString caption = wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Tessarine Battle Simulator");
+        wxMessageBox("Please enter an integer.", caption, wxOK | wxICON_WARNING, Panel());
+        amountBox->SetFocus();
+        amountBox->SelectAll();
+        return false;
+    }
+    fields.itemAmount = amount;
+    unitName = FromWx(nameBox->GetValue());
+    behind = behindBox->GetValue();
+    fields.studyMonths = monthsBox->GetSelection();
+    for (int i = 0; i < SKILL_FILTER_BOXES; ++i)
+        fields.skillBoxes[i] = skillChecks[i]->GetValue();
+    for (int i = 0; i < ITEM_FILTER_BOXES; ++i)
+        fields.itemBoxes[i] = itemChecks[i]->GetValue();
+    fields.buildingRunes = runesBox->GetValue();
+    fields.buildingName = FromWx(buildingNameBox->GetValue());
+    return true;
+}
+
+void CMainForm::ReadFieldsQuietly()
+{
+    ReadFields();
+}
+
+void CMainForm::WriteFields()
+{
+    // Writing a control sends none of its change events, as the handlers expect.
+    SetText(amountBox, wxString::Format("%d", fields.itemAmount));
+    SetText(nameBox, ToWx(unitName.c_str()));
+    behindBox->SetValue(behind);
+    monthsBox->SetSelection(fields.studyMonths >= 0 && fields.studyMonths < static_cast<int>(monthsBox->GetCount())
+                                ? fields.studyMonths
+                                : wxNOT_FOUND);
+    for (int i = 0; i < SKILL_FILTER_BOXES; ++i)
+        skillChecks[i]->SetValue(fields.skillBoxes[i]);
+    for (int i = 0; i < ITEM_FILTER_BOXES; ++i)
+        itemChecks[i]->SetValue(fields.itemBoxes[i]);
+    runesBox->SetValue(fields.buildingRunes);
+    SetText(buildingNameBox, ToWx(fields.buildingName.c_str()));
+}
+
+void CMainForm::StoreSettings()
+{
+    CMainDoc* doc = Doc();
+    if (!doc || !Panel())
+        return;
+    ReadFields();
+    doc->PutSettings(fields);
+}
+
+void CMainForm::OnUpdate(wxView*, wxObject*)
+{
+    RefreshFromDocument();
+}
+
+void CMainForm::RefreshFromDocument()
+{
+    CMainDoc* doc = Doc();
+    if (!doc || !Panel())
+        return;
+    designUnit = doc->DesignUnit();
+    attackerUnits = doc->AttackerUnits();
+    defenderUnits = doc->DefenderUnits();
+    attackerObjects = doc->AttackerObjects();
+    defenderObjects = doc->DefenderObjects();
+
+    doc->GetSettings(fields);
+    WriteFields();
+
+    FillSkillBox();
+    FillCombatSpellBox();
+    ShowDescription();
+    ShowNameAndBehind();
+    FillItemBox();
+    FillBuildingBox();
+    FillTerrainBox();
+
+    doc->NumberAttackers();
+    doc->NumberDefenders();
+    FillArmyList(SIDE_ATTACKERS);
+    FillArmyList(SIDE_DEFENDERS);
+
+    FitMainWindow();
+    FitMainWindow();
+    Panel()->Refresh();
+}

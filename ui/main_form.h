@@ -1,0 +1,161 @@
+#pragma once
+
+#include "setup/main_doc.h"
+#include "ui/command_table.h"
+#include "ui/view_contract.h"
+
+class CSpinArrows;
+class Object;
+class ObjectList;
+class Unit;
+class UnitList;
+class wxCheckBox;
+class wxChoice;
+class wxListBox;
+class wxPanel;
+class wxTextCtrl;
+
+// The sides of the battle, in the order the form's command pairs name them.
+enum ArmySide { SIDE_ATTACKERS, SIDE_DEFENDERS };
+
+// The unit design form (template 102): the design unit with its items, skills, combat
+// spell, "Behind" and name in the upper half, the two armies with their buildings, the
+// terrain, the file commands and "Run Battle!" in the lower half. It edits the
+// document's set-up in place; the design-area handlers live in main_form_unit.cpp,
+// the army area in main_form_army.cpp, the file commands in main_form_files.cpp.
+class CMainForm : public CFormView {
+public:
+    CMainForm();
+    CMainForm(const CMainForm&) = delete;
+    CMainForm& operator=(const CMainForm&) = delete;
+
+    /// The form's update: takes the document's containers and settings again and
+    /// refills every box and both army lists; nothing while the form is detached.
+    void RefreshFromDocument();
+    /// Reads the fields from the controls and hands every setting to the document;
+    /// nothing while the form is detached.
+    void StoreSettings() override;
+    /// True when the amount box held a whole number and every field was read.
+    bool ReadFields();
+    /// Shows every field in its control.
+    void WriteFields();
+
+    void OnUpdate(wxView* sender, wxObject* hint) override;
+
+    // --- what the user sees, for the shell and the tests
+    /// The settings fields as the form holds them now.
+    const FormFields& Fields() const { return fields; }
+    /// The list box of one side's army.
+    wxListBox* ArmyList(ArmySide side) const { return side == SIDE_ATTACKERS ? attackerList : defenderList; }
+
+    // --- army list queries
+    /// The unit or building of the selected entry of the side's list; nullptr when nothing
+    /// or a blank line is selected.
+    ADynListElem* SelectedOwner(ArmySide side) const;
+    /// SelectedOwner when it is a unit, else nullptr.
+    Unit* SelectedUnit(ArmySide side) const;
+    /// SelectedOwner when it is a building, else nullptr.
+    Object* SelectedBuilding(ArmySide side) const;
+
+private:
+    // --- building the form (main_form.cpp)
+    void CreateControls(wxPanel* panel) override;
+    void BindControlEvents(wxPanel* panel);
+    /// ReadFields for a handler that only reads (its failure shows the message itself).
+    void ReadFieldsQuietly();
+
+    // --- design area (main_form_unit.cpp)
+    void FillItemBox();
+    void FillSkillBox();
+    void FillCombatSpellBox();
+    void ShowDescription();
+    void ShowNameAndBehind();
+    bool ItemShown(int row) const;
+    bool SkillShown(int row) const;
+
+    void OnItemChosen();
+    void OnSkillChosen();
+    void OnMonthsChosen();
+    void OnAmountChanged();
+    void OnCombatSpellChosen();
+    void OnUnitNameChanged();
+    void OnBehindClicked();
+    void OnItemFilterClicked();
+    void OnSkillFilterClicked();
+
+    void OnAddItem();
+    void OnRemoveItem();
+    void OnStudy();
+    void OnForget();
+    void OnClearUnit();
+
+    // --- army area (main_form_army.cpp)
+    struct Army {
+        wxListBox* list;
+        UnitList* units;
+        ObjectList* objects;
+    };
+    Army ArmyOf(ArmySide side) const;
+    void FillArmyList(ArmySide side);
+    void FillTerrainBox();
+    void FillBuildingBox();
+    void Renumber(ArmySide side);
+
+    void OnTerrainChosen();
+    void OnBuildingChosen();
+
+    template <ArmySide side> void OnAddUnit();
+    template <ArmySide side> void OnCopyToDesign();
+    template <ArmySide side> void OnMoveToDesign();
+    template <ArmySide side> void OnDelete();
+    template <ArmySide side> void OnClear();
+    template <ArmySide side> void OnBuilding();
+    void OnRunBattle();
+    void OnExit();
+
+    template <ArmySide side> bool HasSelectedUnit() const { return SelectedUnit(side) != nullptr; }
+    template <ArmySide side> bool HasSelectedOwner() const { return SelectedOwner(side) != nullptr; }
+    template <ArmySide side> bool HasLooseUnits() const;
+    bool CanAddDesignUnit() const;
+    bool CanRunBattle() const;
+
+    // --- file commands (main_form_files.cpp)
+    void OnOpenBattleFile();
+    void OnSaveBattleFile();
+    void OnLoadUnit();
+    void OnSaveUnit();
+    void OnLoadReport();
+
+    static const CommandRow<CMainForm> commands[];
+
+    // Fields exchanged with the controls and the document's settings.
+    FormFields fields;
+    std::string unitName;  // mirrors the design unit's name
+    bool behind = false;   // mirrors the design unit's FLAG_BEHIND
+
+    // The document's containers, taken again at every refresh.
+    Unit* designUnit = nullptr;
+    UnitList* attackerUnits = nullptr;
+    UnitList* defenderUnits = nullptr;
+    ObjectList* attackerObjects = nullptr;
+    ObjectList* defenderObjects = nullptr;
+
+    // Controls, owned by the form as child windows.
+    wxChoice* itemBox = nullptr;
+    wxChoice* skillBox = nullptr;
+    wxChoice* monthsBox = nullptr;
+    wxChoice* spellBox = nullptr;
+    wxChoice* terrainBox = nullptr;
+    wxChoice* buildingBox = nullptr;
+    wxTextCtrl* amountBox = nullptr;
+    wxTextCtrl* nameBox = nullptr;
+    wxTextCtrl* buildingNameBox = nullptr;
+    CSpinArrows* amountArrows = nullptr;
+    wxCheckBox* behindBox = nullptr;
+    wxCheckBox* runesBox = nullptr;
+    wxCheckBox* skillChecks[SKILL_FILTER_BOXES] = {};
+    wxCheckBox* itemChecks[ITEM_FILTER_BOXES] = {};
+    wxListBox* descriptionList = nullptr;
+    wxListBox* attackerList = nullptr;
+    wxListBox* defenderList = nullptr;
+};
