@@ -4,7 +4,7 @@
 
 #include "army_test_support.h"
 
-using namespace battle_test;
+using namespace army_test;
 
 namespace {
 

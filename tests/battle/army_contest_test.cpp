@@ -5,7 +5,7 @@
 #include "army_test_support.h"
 #include "battle/contest.h"
 
-using namespace battle_test;
+using namespace army_test;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "model/model.h"
 #include "rules/rules.h"
 
-namespace battle_test {
+namespace army_test {
 
 struct Held { int type; int amount; };
 struct Trained { int skill; int level; };
@@ -68,4 +68,4 @@ inline RandomState FreshRandom() {
 }
 inline int Used(const RandomState& random) { return 256 - static_cast<int>(random.count); }
 
-}  // namespace battle_test
+}  // namespace army_test
