@@ -6,6 +6,7 @@
 #include "ui/main_form_template.h"
 #include "ui/resource_ids.h"
 #include "ui/spin_arrows.h"
+#include "ui/sunken_label.h"
 
 #include <wx/app.h>
 #include <wx/checkbox.h>
@@ -15,9 +16,12 @@
 #include <wx/textctrl.h>
 #include <wx/panel.h>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,6 +58,39 @@ bool ParseAmount(const std::string& text, int32_t& number)
 std::string FromWx(const wxString& text)
 {
     return text.utf8_string();
+}
+
+// The template was drawn for a narrower font than GTK's: a label or check box whose text
+// does not fit grows to show it all. A label keeps its right end (it stands before its
+// control), a check box its left end (its text is on its right). Too small a check box
+// would also make GTK complain at every layout.
+void FitTextsToFont(std::span<const ControlRow> rows, const std::vector<wxWindow*>& made)
+{
+    for (std::size_t i = 0; i < rows.size() && i < made.size(); ++i) {
+        wxWindow* control = made[i];
+        if (!control)
+            continue;
+        const wxRect area = control->GetRect();
+        const wxSize best = control->GetBestSize();
+        const int width = std::max(area.width, best.x);
+        const int height = std::max(area.height, best.y);
+        const int top = area.y - (height - area.height) / 2;
+        switch (rows[i].kind) {
+        case CTL_LABEL:
+            control->SetSize(area.GetRight() + 1 - width, top, width, height);
+            break;
+        case CTL_CHECK:
+            control->SetSize(area.x, top, width, height);
+            break;
+        case CTL_LABEL_SUNKEN:
+            // GTK draws no frame around a static text; this label paints its own.
+            new CSunkenLabel(control->GetParent(), control->GetLabel(), area);
+            control->Destroy();
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 void SetText(wxTextCtrl* box, const wxString& text)
@@ -106,7 +143,7 @@ CFormView* NewDesignForm()
 
 void CMainForm::CreateControls(wxPanel* panel)
 {
-    ::CreateControls(panel, MainFormTemplate());
+    FitTextsToFont(MainFormTemplate(), ::CreateControls(panel, MainFormTemplate()));
 
     itemBox = ControlOf<wxChoice>(panel, IDC_ITEMS);
     skillBox = ControlOf<wxChoice>(panel, IDC_SKILLS);
