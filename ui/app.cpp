@@ -44,7 +44,7 @@ int CTbattlesimApp::OnExit()
 
 bool CTbattlesimApp::OpenMainWindow()
 {
-    if (!docTemplate) docTemplate = new CTbsDocTemplate(docManager.get(), programDir);
+    if (!docTemplate) docTemplate = new CTbsDocTemplate(docManager.get());
     auto* frame = new CMainFrame(docManager.get());
     SetTopWindow(frame);
     // The template makes the document and the design form, which the window shows.
@@ -85,11 +85,13 @@ void CTbattlesimApp::OnExitCommand()
 // disabled. Other windows (the about box, message boxes) are left alone.
 void CTbattlesimApp::OnUnclaimedUpdate(wxUpdateUIEvent& event)
 {
-    event.Skip();
     auto* menu = wxDynamicCast(event.GetEventObject(), wxMenu);
     CMainFrame* frame = TheMainFrame();
-    if (!menu || !frame) return;
     wxMenu* top = menu;
-    while (top->GetParent()) top = top->GetParent();
-    if (top->GetMenuBar() == frame->GetMenuBar()) event.Enable(false);
+    while (top && top->GetParent()) top = top->GetParent();
+    if (!top || !frame || top->GetMenuBar() != frame->GetMenuBar()) {
+        event.Skip();
+        return;
+    }
+    event.Enable(false);
 }

@@ -1,6 +1,7 @@
 #include "ui/tbs_document.h"
 
 #include "setup/main_doc.h"
+#include "ui/app.h"
 #include "ui/file_dialogs.h"
 #include "ui/path_chooser.h"
 #include "ui/view_contract.h"
@@ -61,16 +62,15 @@ bool CTbsDocument::SaveAs()
     return logic->SaveBattleFile(path);
 }
 
-CTbsDocTemplate::CTbsDocTemplate(wxDocManager* manager, std::string programDir)
+CTbsDocTemplate::CTbsDocTemplate(wxDocManager* manager)
     : wxDocTemplate(manager, "Battle set-up", "*.btl", "", "btl", "CMainDoc", "CMainForm", nullptr, nullptr,
-                    wxTEMPLATE_INVISIBLE),
-      programDir(std::move(programDir))
+                    wxTEMPLATE_INVISIBLE)
 {
 }
 
 wxDocument* CTbsDocTemplate::DoCreateDocument()
 {
-    return new CTbsDocument(programDir);
+    return new CTbsDocument(wxGetApp().ProgramDir());
 }
 
 wxView* CTbsDocTemplate::DoCreateView()

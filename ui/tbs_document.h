@@ -44,12 +44,11 @@ private:
 // The single-document template: document CTbsDocument, first view the design form.
 class CTbsDocTemplate : public wxDocTemplate {
 public:
-    CTbsDocTemplate(wxDocManager* manager, std::string programDir);
+    explicit CTbsDocTemplate(wxDocManager* manager);
 
 protected:
+    /// A new document for the application's program directory.
     wxDocument* DoCreateDocument() override;
+    /// A new design form.
     wxView* DoCreateView() override;
-
-private:
-    std::string programDir;
 };
