@@ -22,7 +22,7 @@ int64_t SoldiersOf(const Unit& unit) {
 
 }  // namespace
 
-Army::Army(RandomState& random, Unit& leader, AList& locations, int terrain)
+Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrain)
     : random(random), leader(leader) {
     // Count the soldiers and start every unit's casualty count afresh.
     int64_t count = 0;

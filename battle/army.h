@@ -28,7 +28,7 @@ class Army {
 public:
     /// The side made of the units of a list of Location, led by leader, fighting in the
     /// TerrainTypes row terrain; every chance of its attacks and healing comes from random.
-    Army(RandomState& random, Unit& leader, AList& locations, int terrain);
+    Army(RandomState& random, Unit& leader, const AList& locations, int terrain);
     Army(const Army&) = delete;
     Army& operator=(const Army&) = delete;
     ~Army();

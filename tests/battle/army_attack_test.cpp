@@ -35,10 +35,10 @@ struct Defenders {
 // The strongest shield of the attack's kind is met first; a wound that gets through breaks
 // it, an effect or a missile does not; a failed contest deflects everything.
 TEST(ArmyAttack, MagicMeetsTheStrongestShield) {
-    struct ShieldSpec { int kind; int strength; };
+    struct Raised { int kind; int strength; };
     struct Case {
         const char* name;
-        std::vector<ShieldSpec> shields;
+        std::vector<Raised> shields;
         int kind, level, effect;
         std::initializer_list<uint32_t> words;
         int result, draws;
@@ -58,7 +58,7 @@ TEST(ArmyAttack, MagicMeetsTheStrongestShield) {
     };
     for (const Case& c : cases) {
         Defenders d(MakeUnit({{I_VIKING, 3}}));
-        for (const ShieldSpec& s : c.shields) d.army->shields.Append(new Shield(s.kind, s.strength));
+        for (const Raised& s : c.shields) d.army->shields.Append(new Shield(s.kind, s.strength));
         d.random = FreshRandom();
         Script(d.random, c.words);
         const uint32_t before = d.random.count;
