@@ -132,6 +132,7 @@ public:
 
     // --- buildings (object.cpp)
     /// Leaves the current object's unit list (if any) and joins the new one's (if any).
+    /// A loose unit must first be unlinked from the list that holds it: it has one link.
     void MoveTo(Object* newObject);
 
     Object* object = nullptr;             // the object whose unit list holds the unit; not owned
