@@ -1,0 +1,193 @@
+#include "tests/setup/mage_duel.h"
+#include "tests/setup/setup_support.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// tbs-cli is run as a program, in a scratch directory of its own, so that what it
+// prints, what it exits with and what it leaves behind can all be seen.
+
+namespace {
+
+struct CliResult {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Quoted(const std::string& arg) {
+    std::string quoted = "'";
+    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+/// Runs tbs-cli with the arguments in the directory.
+CliResult RunCli(const std::vector<std::string>& args, const std::string& dir) {
+    const std::string errPath = dir + "/../tbs-cli-stderr.txt";
+    std::string command = "cd " + Quoted(dir) + " && " + Quoted(TBS_CLI);
+    for (const std::string& arg : args) command += " " + Quoted(arg);
+    command += " 2>" + Quoted(errPath);
+    CliResult result;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char chunk[4096];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) result.out.append(chunk, got);
+    const int status = pclose(pipe);
+    result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.err = ReadBytes(errPath);
+    std::remove(errPath.c_str());
+    return result;
+}
+
+class CliTest : public testing::Test {
+protected:
+    void SetUp() override {
+        work = dir.path / "work";
+        std::filesystem::create_directory(work);
+        example = std::string(TBS_SOURCE_DIR) + "/examples/mage-duel.btl";
+    }
+
+    /// What "battle.txt" receives from the first `battles` battles of a fresh program
+    /// on the example, one after the other.
+    std::string InProcessResults(int battles) {
+        RestartRandom();
+        CMainDoc doc;
+        MakeDocument(doc, dir);
+        EXPECT_TRUE(doc.OpenBattleFile(example));
+        doc.NumberAttackers();
+        doc.NumberDefenders();
+        std::string all;
+        for (int i = 0; i < battles; ++i) {
+            EXPECT_TRUE(doc.RunBattle());
+            all += ReadBytes(dir.File("battle.txt"));
+        }
+        std::filesystem::remove(dir.File("battle.txt"));
+        return all;
+    }
+
+    /// Writes the example with the change applied to a file in the scratch directory.
+    std::string ExampleWith(const char* name, void (*change)(CMainDoc&)) {
+        CMainDoc doc;
+        MakeDocument(doc, dir);
+        BuildMageDuel(doc);
+        change(doc);
+        const std::string path = dir.File(name);
+        EXPECT_TRUE(doc.WriteBattleFile(path));
+        return path;
+    }
+
+    std::vector<std::string> WorkFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(work))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    ScratchDir dir;
+    std::filesystem::path work;
+    std::string example;
+};
+
+}  // namespace
+
+TEST_F(CliTest, RunPrintsWhatBattleTxtReceivesAndLeavesNoFile) {
+    const CliResult run = RunCli({"run", example}, work.string());
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, InProcessResults(1));
+    EXPECT_TRUE(run.out.starts_with("Pyra (1000) attacks Spearmen (2000) in a plain region!\r\n"));
+    EXPECT_TRUE(WorkFiles().empty());  // neither tbs.dat nor battle.txt
+}
+
+TEST_F(CliTest, RepeatFightsFromTheSameArmiesOnOneRandomSequence) {
+    const std::string three = InProcessResults(3);
+    const CliResult run = RunCli({"run", example, "--repeat", "3"}, work.string());
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out, three);
+    EXPECT_EQ(RunCli({"run", "--repeat=3", example}, work.string()).out, three);
+    EXPECT_NE(three.substr(0, three.size() / 3), three.substr(three.size() / 3, three.size() / 3));
+}
+
+TEST_F(CliTest, DescribeListsTheSetUpAsTheDesignFormShowsIt) {
+    const CliResult run = RunCli({"describe", example}, work.string());
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out.starts_with("Design Unit:\n* Scouts, 5 nomads [NOMA], 5 horses [HORS], 5 spears [SPEA]. Skills:\n"
+                                    "  riding [RIDI] 1 (30).\n\nTerrain: plain\n\nAttacking Army:\n* Pyra (1000), "))
+        << run.out;
+    EXPECT_NE(run.out.find("\nDefending Army:\n* Spearmen (2000), "), std::string::npos);
+    // A building follows an empty line, its units indented under it.
+    EXPECT_NE(run.out.find("\n\n+ Keep [200] : Tower, engraved with Runes of Warding.\n  * Warden (2001), leader"),
+              std::string::npos);
+    EXPECT_TRUE(run.out.ends_with("  * Archers (2002), behind, 10 wood elves [WELF], 10 longbows [LBOW].\n"
+                                  "    Skills: longbow [LBOW] 2 (90).\n"));
+    EXPECT_TRUE(WorkFiles().empty());
+}
+
+TEST_F(CliTest, EachFailureHasItsOwnExitCodeAndMessage) {
+    const std::string unitFile = dir.File("design.unt");
+    {
+        CMainDoc doc;
+        MakeDocument(doc, dir);
+        ASSERT_TRUE(doc.SaveUnitFile(unitFile));
+    }
+    const std::string foreign = dir.File("foreign.btl");
+    WriteBytes(foreign, "VERSION,2.31\r\n1\r\n");
+    const std::string empty = dir.File("empty.btl");
+    WriteBytes(empty, "");
+    const std::string damaged = dir.File("damaged.btl");
+    const std::string bytes = ReadBytes(example);
+    WriteBytes(damaged, bytes.substr(0, bytes.find("Number of Objects")));
+    const std::string noDefenders = ExampleWith("lonely.btl", [](CMainDoc& doc) {
+        doc.DefenderUnits()->Purge();
+        doc.DefenderObjects()->Purge();
+    });
+    const std::string nobody = ExampleWith("ghosts.btl", [](CMainDoc& doc) {
+        doc.DefenderUnits()->Purge();
+        for (Unit* u = doc.DefenderObjects()->First()->units.First(); u; u = UnitList::Next(u)) u->items.Purge();
+    });
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int code;
+        std::string message;  // part of what goes to standard error
+    };
+    const Case cases[] = {
+        {"no command", {}, 2, "no command given"},
+        {"unknown command", {"fight", example}, 2, "unknown command 'fight'"},
+        {"no file", {"run"}, 2, "run needs a battle file"},
+        {"two files", {"run", example, example}, 2, "only one battle file"},
+        {"repeat without count", {"run", example, "--repeat"}, 2, "--repeat needs a count"},
+        {"repeat of 0", {"run", example, "--repeat", "0"}, 2, "--repeat needs a whole number"},
+        {"repeat not a number", {"run", example, "--repeat", "x3"}, 2, "not 'x3'"},
+        {"repeat too large", {"run", example, "--repeat=1000001"}, 2, "from 1 to 1000000"},
+        {"describe takes no repeat", {"describe", example, "--repeat", "2"}, 2, "unknown option '--repeat'"},
+        {"missing file", {"run", dir.File("missing.btl")}, 3, "No such file or directory"},
+        {"directory", {"describe", dir.path.string()}, 3, "it is a directory"},
+        {"unit file", {"run", unitFile}, 4, "Load Error: Incorrect Battle File Format:\n" + unitFile + "\n"},
+        {"foreign battle file", {"describe", foreign}, 4, "\nThis appears to be an TesMap battle file.\n"},
+        {"empty file", {"run", empty}, 4, "is empty: not a battle file"},
+        {"damaged file", {"run", damaged}, 4, "Load Error: Damaged Battle File:\n" + damaged + "\n"},
+        {"no defenders", {"run", noDefenders}, 5, "the defenders have no unit"},
+        {"no defender with figures", {"run", nobody}, 5, "no man or monster"},
+    };
+    for (const Case& c : cases) {
+        const CliResult run = RunCli(c.args, work.string());
+        EXPECT_EQ(run.code, c.code) << c.name << ": " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_TRUE(run.err.starts_with("tbs-cli: ")) << c.name << ": " << run.err;
+        EXPECT_EQ(run.out, "") << c.name;
+    }
+    EXPECT_TRUE(WorkFiles().empty());
+
+    // A set-up that cannot be fought can still be listed; help goes to standard output.
+    EXPECT_EQ(RunCli({"describe", noDefenders}, work.string()).code, 0);
+    const CliResult help = RunCli({"--help"}, work.string());
+    EXPECT_EQ(help.code, 0);
+    EXPECT_TRUE(help.out.starts_with("usage: tbs-cli run FILE.btl [--repeat N]"));
+}
