@@ -13,6 +13,10 @@ constexpr int SPECIAL_BLACK_WIND = 15;
 constexpr int SPECIAL_BANISH_UNDEAD = 16;
 constexpr int SPECIAL_BANISH_DEMONS = 17;
 
+bool IsMonster(int race) {
+    const ItemType* item = ItemTypeAt(race);
+    return item && (item->kind & KIND_MONSTER);
+}
 bool IsUndead(int race) { return race >= I_SKELETON && race <= I_LICH; }
 bool IsDemon(int race) { return race >= I_IMP && race <= I_BALROG; }
 
@@ -35,16 +39,14 @@ int WeaponFlags(const Soldier& s) {
 
 bool Army::IsValidTarget(int special, int slot) const {
     const Soldier& s = SoldierAt(slot);
-    const ItemType* item = ItemTypeAt(s.race);
-    const bool monster = item && (item->kind & KIND_MONSTER);
     switch (special) {
     case SPECIAL_FEAR:
-        return !s.HasEffect(SoldierEffect::Frightened) && !monster;
+        return !s.HasEffect(SoldierEffect::Frightened) && !IsMonster(s.race);
     case SPECIAL_EARTHQUAKE:
         // It shakes only those who fight inside a building, and nobody does.
         return false;
     case SPECIAL_DISPEL_ILLUSIONS:
-        return monster && item->subIndex == M_ILLUSION;
+        return IsMonster(s.race) && ItemTypes[s.race].subIndex == M_ILLUSION;
     case SPECIAL_STORM:
         return !s.HasEffect(SoldierEffect::Hampered);
     case SPECIAL_BLACK_WIND:
