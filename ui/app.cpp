@@ -12,9 +12,10 @@ CTbattlesimApp::CTbattlesimApp()
 {
     SetAppName("Tessarine Battle Simulator");
     SetAppDisplayName("Tessarine Battle Simulator");
-    BindCommands(this, Commands());
-    // After the table's own rows: the end of every command's route.
+    // The end of every command's route. wx calls the handlers bound last first, so the
+    // catch-all is bound before the application's own rows, which thus come first.
     Bind(wxEVT_UPDATE_UI, &CTbattlesimApp::OnUnclaimedUpdate, this);
+    BindCommands(this, Commands());
 }
 
 CTbattlesimApp::~CTbattlesimApp() = default;

@@ -9,6 +9,8 @@
 #include <wx/button.h>
 #include <wx/listbox.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTemplateWidth = 166;
@@ -105,7 +107,8 @@ void CBattleReport::LayOutResults(wxSizeEvent& event)
     const int buttonHeight = updateButton->GetSize().y;
     const int closeWidth = closeButton->GetSize().x;
     const int a = client.y - buttonHeight - 2 * kMargin;
-    list->SetSize(kMargin, kMargin, client.x - 2 * kMargin, a - kMargin);
+    // A panel not yet sized by the window may be smaller than the layout.
+    list->SetSize(kMargin, kMargin, std::max(client.x - 2 * kMargin, 0), std::max(a - kMargin, 0));
     updateButton->Move(kMargin, a + kMargin);
     closeButton->Move(client.x - closeWidth - kMargin, a + kMargin);
     Panel()->RefreshRect(wxRect(kMargin, a, client.x - 2 * kMargin, client.y - kMargin - a));

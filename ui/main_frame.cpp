@@ -176,7 +176,7 @@ void CMainFrame::OnCloseWindow(wxCloseEvent& event)
     CFormView* shown = ShownView();
     if (designForm && designForm != shown) delete designForm;
     if (resultsView && resultsView != shown) delete resultsView;
-    if (GetDocumentManager()) GetDocumentManager()->Clear(true);
+    if (GetDocumentManager()) GetDocumentManager()->CloseDocuments(true);
     Destroy();
 }
 

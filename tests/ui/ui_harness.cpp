@@ -13,6 +13,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -141,8 +142,12 @@ std::string SaveScreenshot(const char* name)
 {
     Frame().Raise();
     Frame().Refresh();
+    // The X server resizes and repaints in its own time.
+    for (int round = 0; round < 10; ++round) {
+        Pump();
+        wxMilliSleep(20);
+    }
     Frame().Update();
-    Pump();
     std::filesystem::create_directories(TBS_ARTIFACT_DIR);
     const std::string path = std::string(TBS_ARTIFACT_DIR) + "/" + name + ".png";
     const wxRect r = Frame().GetScreenRect();
