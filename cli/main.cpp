@@ -77,8 +77,11 @@ int main(int argc, char** argv) {
     }
     if (file.empty()) return BadUsage(command + " needs a battle file");
 
-    // The program directory is never used: no "tbs.dat" is read or written.
+    // No "tbs.dat" is read or written (StartUp and ShutDown are never called), and no
+    // "battle.txt" goes into the current directory: a battle's results reach standard
+    // output through a scratch file of their own.
     CMainDoc doc;
+    doc.SetResultsPath("");
     const ExitCode loaded = LoadSetUp(doc, file);
     if (loaded != EXIT_DONE) return loaded;
     return command == "run" ? RunCommand(doc, repeat) : DescribeCommand(doc);
