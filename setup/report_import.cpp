@@ -96,12 +96,15 @@ std::unique_ptr<ARegion> ParseRegion(std::string_view p, int terrain) {
 bool CMainDoc::ImportReport(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "rb");  // raw bytes: CR LF and LF reports alike
     if (!file) return false;
-    FreeReport();
     std::vector<char> bytes;
     char chunk[65536];
     std::size_t got;
     while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+    // A file that opens but cannot be read (a directory) counts as one that cannot be opened.
+    const bool readError = std::ferror(file) != 0;
     std::fclose(file);
+    if (readError) return false;
+    FreeReport();
     bytes.push_back('\0');
     reportText = std::move(bytes);
     ParseReport(reportText.data(), reportText.size() - 1);

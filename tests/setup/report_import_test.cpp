@@ -108,6 +108,7 @@ TEST(ReportImportTest, ImportKeepsTheTextAndReplacesTheLastReport) {
     EXPECT_EQ(Regions(doc), "plain (1,2) in Aber | 1 1 2 1");
 
     EXPECT_FALSE(doc.ImportReport(dir.File("missing.txt")));  // the last report stays
+    EXPECT_FALSE(doc.ImportReport(dir.path.string()));
     EXPECT_EQ(Regions(doc), "plain (1,2) in Aber | 1 1 2 1");
 
     WriteBytes(path, "");
