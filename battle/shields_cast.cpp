@@ -26,6 +26,7 @@ constexpr int SPECIAL_FORCE_SHIELD = 8;
 
 /// The row of the shield special, or nullptr when the id raises no shield.
 const ShieldSpecial* FindShieldSpecial(int id) {
+    if (id < SPECIAL_FORCE_SHIELD) return nullptr;
     for (const ShieldSpecial& row : ShieldSpecials)
         if (row.id == id) return &row;
     return nullptr;

@@ -1,5 +1,9 @@
 #include "battle/battle.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
 #include "battle/army.h"
 #include "battle/soldier.h"
 #include "rules/rules.h"
@@ -23,7 +27,7 @@ struct SpecialAttackType {
 
 // The second half of lightning, its energy strike, is made in SpecialAttack itself.
 //  id  perLevel fixedX kind     effect                      strike / end / deflection
-const SpecialAttackType SpecialAttacks[] = {
+constexpr SpecialAttackType SpecialAttacks[] = {
     { 1,   5,    0,   Energy,  0,                          " shoots a Fireball, killing ", ".",
       " shoots a Fireball, but it is deflected." },
     { 2,   5,    0,   Energy,  0,                          " breathes Fire, killing ", ".",
@@ -54,27 +58,43 @@ const SpecialAttackType SpecialAttacks[] = {
 
 constexpr int SPECIAL_LIGHTNING = 5;
 
-/// The row of the attack special, or nullptr for a shield, no special or an unknown id.
-const SpecialAttackType* FindSpecialAttack(int id) {
-    for (const SpecialAttackType& row : SpecialAttacks)
-        if (row.id == id) return &row;
-    return nullptr;
+// Every soldier's turn asks for its special, so the rows are found by id directly.
+constexpr int SPECIAL_ID_LIMIT = 18;
+
+struct SpecialIndex {
+    int rowOf[SPECIAL_ID_LIMIT];  // row in SpecialAttacks, -1 for none
+};
+
+constexpr SpecialIndex MakeSpecialIndex() {
+    SpecialIndex index{};
+    for (int& row : index.rowOf) row = -1;
+    for (int row = 0; row < static_cast<int>(std::size(SpecialAttacks)); ++row)
+        index.rowOf[SpecialAttacks[row].id] = row;
+    return index;
 }
 
-}  // namespace
+constexpr SpecialIndex SpecialRows = MakeSpecialIndex();
+
+/// The row of the attack special, or nullptr for a shield, no special or an unknown id.
+const SpecialAttackType* FindSpecialAttack(int id) {
+    if (id < 0 || id >= SPECIAL_ID_LIMIT || SpecialRows.rowOf[id] < 0) return nullptr;
+    return &SpecialAttacks[SpecialRows.rowOf[id]];
+}
 
 /// X of the special's count draws: its multiple of the level, or its fixed X; never below 0.
-static uint32_t CountRange(const SpecialAttackType& row, int level) {
+uint32_t CountRange(const SpecialAttackType& row, int level) {
     if (row.fixedX) return static_cast<uint32_t>(row.fixedX);
     const int64_t x = static_cast<int64_t>(row.perLevel) * level;
     return x > 0 ? static_cast<uint32_t>(x > INT32_MAX ? INT32_MAX : x) : 0;
 }
 
+}  // namespace
+
 int Battle::SpecialStrike(Soldier& soldier, Army& enemy, uint32_t range, int kind, int effect) {
     // Two draws, in this order, before the attack.
     const int64_t first = RandomBelow(random, range);
     const int64_t second = RandomBelow(random, range);
-    const int count = static_cast<int>(first + second + 2);
+    const int count = static_cast<int>(std::min<int64_t>(first + second + 2, INT32_MAX));
     attacksMade += count;
     return enemy.Attack(soldier.special, count, kind, soldier.specialLevel, WEAPON_NO_COIN, 5, effect, 0);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -242,4 +243,33 @@ TEST(WholeBattle, HealersAfterAWonBattle) {
         "",
     };
     EXPECT_EQ(ReportOf(sides), expected);
+}
+
+TEST(WholeBattle, RefusesASideWithNobodyToFight) {
+    // The rout test divides by the army's size: a side of nobody is refused before
+    // anything is changed or drawn.
+    struct Case {
+        const char* name;
+        bool attackersEmpty;
+        bool defendersEmpty;
+    };
+    const Case cases[] = {{"attackers of nobody", true, false}, {"defenders of nobody", false, true}};
+    for (const Case& c : cases) {
+        Sides sides;
+        Unit& a = sides.Attacker(c.attackersEmpty ? MakeUnit("Chest", 12, {{I_SILVER, 10}})
+                                                  : MakeUnit("Korvath", 12, {{I_VIKING, 2}, {I_SWORD, 2}}));
+        sides.Defender(c.defendersEmpty ? MakeUnit("Chest", 40, {{I_SILVER, 10}}) : MakeUnit("Sela", 40, {{I_ORC, 2}}));
+        RandomState random;
+        const RandomState before = random;
+        Battle battle(random);
+        EXPECT_FALSE(battle.Run(sides.attackers, sides.defenders)) << c.name;
+        EXPECT_EQ(battle.Lines().Count(), 0) << c.name;
+        EXPECT_EQ(std::memcmp(&before, &random, sizeof before), 0) << c.name;
+        EXPECT_EQ(a.GetItem(c.attackersEmpty ? I_SILVER : I_SWORD), c.attackersEmpty ? 10 : 2) << c.name;
+    }
+    Sides sides;
+    sides.Attacker(MakeUnit("Korvath", 12, {{I_VIKING, 2}}));
+    RandomState random;
+    Battle battle(random);
+    EXPECT_FALSE(battle.Run(sides.attackers, sides.defenders)) << "no defending Location at all";
 }

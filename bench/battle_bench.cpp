@@ -1,0 +1,236 @@
+// Whole battles of mixed armies, N against N soldiers, and beside each the cost of the
+// random draws that very battle makes. The engine should cost at most three times its
+// draws, grow linearly with the attacks made, and take memory in proportion to the
+// soldiers; the counters show all three.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "battle/army.h"
+#include "battle/battle.h"
+#include "core/random.h"
+#include "model/model.h"
+#include "rules/rules.h"
+
+// --- heap accounting: live bytes, their peak and the number of allocations ---------------
+
+namespace {
+std::atomic<int64_t> liveBytes{0};
+std::atomic<int64_t> peakBytes{0};
+std::atomic<int64_t> allocations{0};
+
+void* Allocate(std::size_t size) {
+    void* p = std::malloc(size ? size : 1);
+    if (!p) throw std::bad_alloc();
+    const int64_t live = liveBytes += static_cast<int64_t>(malloc_usable_size(p));
+    int64_t peak = peakBytes.load();
+    while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {}
+    ++allocations;
+    return p;
+}
+
+void Release(void* p) {
+    if (!p) return;
+    liveBytes -= static_cast<int64_t>(malloc_usable_size(p));
+    std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+
+namespace {
+
+// --- the armies ------------------------------------------------------------------------------
+
+// Draws made between two states of one generator: every refill adds 256 words and
+// raises c by one, and count is how many words of the current refill are left.
+int64_t DrawsBetween(const RandomState& before, const RandomState& after) {
+    return static_cast<int64_t>(before.count) - after.count + 256 * static_cast<int64_t>(after.c - before.c);
+}
+
+std::unique_ptr<Unit> MakeUnit(int number, std::initializer_list<std::pair<int, int>> items,
+                               std::initializer_list<std::pair<int, int>> levels, int type = UNIT_NORMAL,
+                               bool behind = false) {
+    auto unit = std::make_unique<Unit>();
+    unit->SetName("Company");
+    unit->SetNumber(number);
+    unit->type = type;
+    for (auto [item, amount] : items) unit->items.SetNum(item, amount);
+    const int men = unit->MenCount();
+    for (auto [skill, level] : levels) unit->skills.SetDays(skill, DaysForLevel(level) * std::max(men, 1));
+    unit->SetFlag(FLAG_BEHIND, behind);
+    return unit;
+}
+
+std::unique_ptr<Unit> MakeMage(int number, int spell, int level) {
+    auto unit = MakeUnit(number, {{I_LEADER, 1}}, {{spell, level}}, UNIT_MAGE, true);
+    unit->combatSpell = spell;
+    return unit;
+}
+
+// One side of n soldiers in companies of at most 100: 40 % armoured swordsmen, 15 %
+// horsemen, 20 % archers behind the lines, 20 % monsters, and mages (1 in 100, at least
+// 4) with fire, lightning, energy shields and clear skies; footmen fill what is left.
+std::vector<std::unique_ptr<Unit>> MakeSide(int n, int firstNumber) {
+    std::vector<std::unique_ptr<Unit>> units;
+    int number = firstNumber;
+    auto companies = [&](int count, auto make) {
+        for (int left = count; left > 0; left -= 100) units.push_back(make(std::min(left, 100)));
+    };
+    const int mages = std::max(4, n / 100);
+    const int horse = n * 15 / 100;
+    const int archers = n * 20 / 100;
+    const int monsters = n * 20 / 100;
+    const int foot = n - mages - horse - archers - monsters;
+    companies(foot, [&](int k) {
+        return MakeUnit(number++, {{I_VIKING, k}, {I_SWORD, k}, {I_CHAIN_ARMOR, k}}, {{S_COMBAT, 2}});
+    });
+    companies(horse, [&](int k) {
+        return MakeUnit(number++, {{I_NOMAD, k}, {I_HORSE, k}, {I_SWORD, k}}, {{S_COMBAT, 1}, {S_RIDING, 2}});
+    });
+    companies(archers, [&](int k) {
+        return MakeUnit(number++, {{I_WOOD_ELF, k}, {I_LONGBOW, k}, {I_LEATHER_ARMOR, k}}, {{S_LONGBOW, 2}},
+                        UNIT_NORMAL, true);
+    });
+    companies(monsters, [&](int k) { return MakeUnit(number++, {{I_WOLF, k}}, {}, UNIT_MONSTER); });
+    const int spells[] = {S_FIRE, S_CALL_LIGHTNING, S_ENERGY_SHIELD, S_CLEAR_SKIES};
+    for (int i = 0; i < mages; ++i) units.push_back(MakeMage(number++, spells[i % 4], 2));
+    return units;
+}
+
+// Fresh copies of both sides for one battle, with their Locations on one site.
+struct Field {
+    Field(const std::vector<std::unique_ptr<Unit>>& a, const std::vector<std::unique_ptr<Unit>>& d) {
+        site.terrain = T_PLAIN;
+        for (const auto& u : a) Add(attackers, *u);
+        for (const auto& u : d) Add(defenders, *u);
+    }
+    void Add(AList& side, const Unit& original) {
+        copies.push_back(std::make_unique<Unit>(original));
+        side.Append(new Location(copies.back().get(), &site));
+    }
+    ARegion site;
+    AList attackers;
+    AList defenders;
+    std::vector<std::unique_ptr<Unit>> copies;
+};
+
+struct BattleCost {
+    int64_t attacks = 0;
+    int64_t draws = 0;
+    double seconds = 0;
+    int64_t peakBytes = 0;
+    int64_t allocations = 0;
+};
+
+// Fights one battle on the field's copies of the sides, drawing from random.
+BattleCost FightOnce(Field& field, RandomState& random) {
+    BattleCost cost;
+    const RandomState before = random;
+    const int64_t baseBytes = liveBytes.load();
+    const int64_t baseAllocations = allocations.load();
+    peakBytes = baseBytes;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        Battle battle(random);
+        battle.Run(field.attackers, field.defenders);
+        cost.attacks = battle.AttacksMade();
+        benchmark::DoNotOptimize(battle.Lines().Count());
+    }
+    cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cost.peakBytes = peakBytes.load() - baseBytes;
+    cost.allocations = allocations.load() - baseAllocations;
+    cost.draws = DrawsBetween(before, random);
+    return cost;
+}
+
+// Seconds for that many draws, with bounds that vary as a battle's do.
+double DrawSeconds(int64_t draws, RandomState& random) {
+    uint32_t sink = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int64_t i = 0; i < draws; ++i) sink += RandomBelow(random, 2 + static_cast<uint32_t>(i & 127));
+    benchmark::DoNotOptimize(sink);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_Battle(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const auto attackers = MakeSide(n, 1000);
+    const auto defenders = MakeSide(n, 100000);
+    // Each battle continues the generator's sequence, as successive battles of one run do.
+    RandomState random;
+    RandomState drawRandom;
+    BattleCost total;
+    double drawSeconds = 0;
+    int64_t battles = 0;
+    for (auto _ : state) {
+        // Copying the units is the set-up's work, not the battle's: it is not timed.
+        state.PauseTiming();
+        auto field = std::make_unique<Field>(attackers, defenders);
+        state.ResumeTiming();
+        const BattleCost cost = FightOnce(*field, random);
+        state.PauseTiming();
+        field.reset();
+        drawSeconds += DrawSeconds(cost.draws, drawRandom);
+        state.ResumeTiming();
+        total.attacks += cost.attacks;
+        total.draws += cost.draws;
+        total.seconds += cost.seconds;
+        total.peakBytes = std::max(total.peakBytes, cost.peakBytes);
+        total.allocations += cost.allocations;
+        ++battles;
+    }
+    const double perBattle = 1.0 / static_cast<double>(battles);
+    state.counters["attacks"] = static_cast<double>(total.attacks) * perBattle;
+    state.counters["draws"] = static_cast<double>(total.draws) * perBattle;
+    state.counters["ns/attack"] = 1e9 * total.seconds / static_cast<double>(total.attacks);
+    state.counters["draw_ns/attack"] = 1e9 * drawSeconds / static_cast<double>(total.attacks);
+    state.counters["engine/draws"] = total.seconds / drawSeconds;
+    state.counters["peak_bytes/soldier"] = static_cast<double>(total.peakBytes) / (2.0 * n);
+    state.counters["allocs/attack"] = static_cast<double>(total.allocations) / static_cast<double>(total.attacks);
+}
+
+// The share of a battle that does not depend on the fighting: every soldier built,
+// equipped from its unit, and sent home again, with no blow struck.
+void BM_BuildAndSendHome(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const auto attackers = MakeSide(n, 1000);
+    const auto defenders = MakeSide(n, 100000);
+    RandomState random;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto field = std::make_unique<Field>(attackers, defenders);
+        state.ResumeTiming();
+        {
+            Battle battle(random);
+            Army a(random, *field->copies.front(), field->attackers, T_PLAIN);
+            Army d(random, *field->copies[attackers.size()], field->defenders, T_PLAIN);
+            a.FinishDraw(battle);
+            d.FinishDraw(battle);
+        }
+        state.PauseTiming();
+        field.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ns/soldier"] =
+        benchmark::Counter(2.0 * n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Battle)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndSendHome)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
