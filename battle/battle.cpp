@@ -2,9 +2,22 @@
 
 #include <memory>
 
+#include "battle/battle_text.h"
 #include "core/text_buffer.h"
 #include "model/model.h"
 #include "rules/rules.h"
+
+namespace {
+
+/// One line per unit of the side: its forces as the battle report lists them.
+void WriteForces(Battle& battle, const AList& side) {
+    for (const AListElem* e = side.Head(); e; e = AList::NextOf(e)) {
+        const Unit* unit = static_cast<const Location*>(e)->unit;
+        if (unit) battle.AddLine(*unit->BattleLine());
+    }
+}
+
+}  // namespace
 
 Battle::Battle(RandomState& random) : random(random) {}
 
@@ -13,21 +26,18 @@ void Battle::AddLine(const AString& text) { lines.Append(new AString(text)); }
 void Battle::WriteSides(const AList& attackers, const AList& defenders) {
     const auto* firstAttacker = static_cast<const Location*>(attackers.Head());
     const auto* firstDefender = static_cast<const Location*>(defenders.Head());
-    if (!firstAttacker || !firstDefender) return;
+    if (!firstAttacker || !firstAttacker->unit || !firstDefender || !firstDefender->unit) return;
 
-    const TerrainType* terrain = TerrainTypeAt(firstAttacker->region->terrain);
+    const TerrainType* terrain = firstAttacker->region ? TerrainTypeAt(firstAttacker->region->terrain) : nullptr;
     // The article is always "a", even before a vowel: "in a ocean region!".
-    AString opening = *firstAttacker->unit->shownName + " attacks " + *firstDefender->unit->shownName +
-                      " in a " + (terrain ? terrain->name : "") + " region!";
-    AddLine(opening);
+    AddLine(ShownName(*firstAttacker->unit) + " attacks " + ShownName(*firstDefender->unit) + " in a " +
+            (terrain ? terrain->name : "") + " region!");
     AddLine("");
     AddLine("Attackers:");
-    for (const AListElem* e = attackers.Head(); e; e = AList::NextOf(e))
-        AddLine(*static_cast<const Location*>(e)->unit->BattleLine());
+    WriteForces(*this, attackers);
     AddLine("");
     AddLine("Defenders:");
-    for (const AListElem* e = defenders.Head(); e; e = AList::NextOf(e))
-        AddLine(*static_cast<const Location*>(e)->unit->BattleLine());
+    WriteForces(*this, defenders);
     AddLine("");
 }
 

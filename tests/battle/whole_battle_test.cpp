@@ -273,3 +273,34 @@ TEST(WholeBattle, RefusesASideWithNobodyToFight) {
     Battle battle(random);
     EXPECT_FALSE(battle.Run(sides.attackers, sides.defenders)) << "no defending Location at all";
 }
+
+TEST(WholeBattle, BothRoutedInOneRoundIsUndecided) {
+    // 1 of 4 and 2 of 6 left: both sides are routed and both still have someone, so
+    // nobody wins, nobody is pursued, healed or plundered.
+    Sides sides;
+    sides.Attacker(MakeUnit("Korvath", 12, {{I_VIKING, 4}}));
+    sides.Defender(MakeUnit("Sela", 40, {{I_ORC, 6}}));
+    const std::vector<std::string> expected = {
+        "Korvath (12) attacks Sela (40) in a plain region!",
+        "",
+        "Attackers:",
+        "Korvath (12), 4 vikings [VIKI].",
+        "",
+        "Defenders:",
+        "Sela (40), 6 orcs [ORC].",
+        "",
+        "Round 1:",
+        "Korvath (12) loses 3.",
+        "Sela (40) loses 4.",
+        "",
+        "The battle ends indecisively.",
+        "",
+        "Total Casualties:",
+        "Korvath (12) loses 3.",
+        "Damaged units: 12.",
+        "Sela (40) loses 4.",
+        "Damaged units: 40.",
+        "",
+    };
+    EXPECT_EQ(ReportOf(sides), expected);
+}
