@@ -17,7 +17,8 @@ PathChooser& InstalledChooser()
 std::string ChoosePath(wxWindow* owner, const FileDialogSpec& spec)
 {
     const PathChooser& chooser = InstalledChooser();
-    return chooser ? chooser(owner, spec) : ChoosePathWithDialog(owner, spec);
+    const std::string path = chooser ? chooser(owner, spec) : ChoosePathWithDialog(owner, spec);
+    return spec.save && !path.empty() ? WithDefaultExtension(path, spec.defaultExt) : path;
 }
 
 void SetPathChooser(PathChooser chooser)

@@ -138,19 +138,20 @@ std::string SourceFile(const char* relative)
     return std::string(TBS_SOURCE_DIR) + "/" + relative;
 }
 
-std::string SaveScreenshot(const char* name)
+std::string SaveScreenshot(const char* name, wxWindow* window)
 {
-    Frame().Raise();
-    Frame().Refresh();
+    if (!window) window = &Frame();
+    window->Raise();
+    window->Refresh();
     // The X server resizes and repaints in its own time.
     for (int round = 0; round < 10; ++round) {
         Pump();
         wxMilliSleep(20);
     }
-    Frame().Update();
+    window->Update();
     std::filesystem::create_directories(TBS_ARTIFACT_DIR);
     const std::string path = std::string(TBS_ARTIFACT_DIR) + "/" + name + ".png";
-    const wxRect r = Frame().GetScreenRect();
+    const wxRect r = window->GetScreenRect();
     const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
                                 std::to_string(r.height) + "+" + std::to_string(r.x) + "+" + std::to_string(r.y) +
                                 " +repage '" + path + "' 2>/dev/null";

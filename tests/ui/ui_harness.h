@@ -46,9 +46,9 @@ std::string ProgramFile(const char* name);
 /// The path of a file of the repository, such as "examples/mage-duel.btl".
 std::string SourceFile(const char* relative);
 
-/// Saves a picture of the main window as artifacts/<name>.png in the build tree; the
-/// returned path is empty when no picture could be taken.
-std::string SaveScreenshot(const char* name);
+/// Saves a picture of the window (the main window when nullptr) as artifacts/<name>.png
+/// in the build tree; the returned path is empty when no picture could be taken.
+std::string SaveScreenshot(const char* name, wxWindow* window = nullptr);
 
 // One modal dialog as the test saw it when it was about to be shown.
 struct SeenDialog {
