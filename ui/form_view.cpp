@@ -39,7 +39,12 @@ bool CFormView::OnCreate(wxDocument*, long)
     SetFrame(frame);
     panel = new wxPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE);
     panel->Hide();
+    // The window has one default button; each view remembers its own to take it back when shown.
+    wxWindow* previousDefault = frame->GetDefaultItem();
+    frame->SetDefaultItem(nullptr);
     CreateControls(panel.get());
+    defaultItem = frame->GetDefaultItem();
+    frame->SetDefaultItem(previousDefault);
     frame->AdoptView(this);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "ui/main_menu.h"
 #include "ui/tbs_document.h"
 
+#include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/wupdlock.h>
 
@@ -92,6 +93,7 @@ void CMainFrame::ShowPanelOf(CFormView* view)
     if (sizer->GetItem(panel) == nullptr) sizer->Add(panel, 1, wxEXPAND);
     panel->Show();
     Layout();
+    if (auto* button = dynamic_cast<wxButton*>(view->DefaultItem())) button->SetDefault();
 }
 
 void CMainFrame::DoShowView(int kind, int hint)

@@ -55,6 +55,8 @@ public:
     wxSize TemplateSize() const;
     /// The main window the view lives in.
     CMainFrame* MainFrame() const;
+    /// The view's default push button (pressed by Enter); nullptr when it has none.
+    wxWindow* DefaultItem() const { return defaultItem.get(); }
 
     /// Stores the view's settings in the document; the design form overrides it.
     virtual void StoreSettings() {}
@@ -79,6 +81,7 @@ private:
     int templateWidth;
     int templateHeight;
     wxWeakRef<wxPanel> panel;
+    wxWeakRef<wxWindow> defaultItem;
 };
 
 /// A new design form (defined with CMainForm).

@@ -206,6 +206,15 @@ TEST_F(ShellViews, ResultsWindowResizesDownToWhereControlsWouldMeet)
     EXPECT_EQ(frame.GetMaxSize(), designSize);
 }
 
+TEST_F(ShellViews, EachViewTakesBackItsDefaultButton)
+{
+    EXPECT_EQ(Frame().GetDefaultItem(), &Control(ID_RUN_BATTLE));
+    RunBattle();
+    EXPECT_EQ(Frame().GetDefaultItem(), &Control(ID_CLOSE_RESULTS));
+    ChooseMenu(ID_CLOSE_RESULTS);
+    EXPECT_EQ(Frame().GetDefaultItem(), &Control(ID_RUN_BATTLE));
+}
+
 TEST_F(ShellViews, TitleNeverShowsAFileName)
 {
     PathAnswers answers({SourceFile("examples/mage-duel.btl")});
