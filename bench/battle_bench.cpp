@@ -82,10 +82,11 @@ std::unique_ptr<Unit> MakeMage(int number, int spell, int level) {
     return unit;
 }
 
-// One side of n soldiers in companies of at most 100: 40 % armoured swordsmen, 15 %
+// One side of n soldiers in companies of at most 100: 40 % armoured swordsmen (of the
+// given combat level), 15 %
 // horsemen, 20 % archers behind the lines, 20 % monsters, and mages (1 in 100, at least
 // 4) with fire, lightning, energy shields and clear skies; footmen fill what is left.
-std::vector<std::unique_ptr<Unit>> MakeSide(int n, int firstNumber) {
+std::vector<std::unique_ptr<Unit>> MakeSide(int n, int firstNumber, int combat) {
     std::vector<std::unique_ptr<Unit>> units;
     int number = firstNumber;
     auto companies = [&](int count, auto make) {
@@ -97,7 +98,7 @@ std::vector<std::unique_ptr<Unit>> MakeSide(int n, int firstNumber) {
     const int monsters = n * 20 / 100;
     const int foot = n - mages - horse - archers - monsters;
     companies(foot, [&](int k) {
-        return MakeUnit(number++, {{I_VIKING, k}, {I_SWORD, k}, {I_CHAIN_ARMOR, k}}, {{S_COMBAT, 2}});
+        return MakeUnit(number++, {{I_VIKING, k}, {I_SWORD, k}, {I_CHAIN_ARMOR, k}}, {{S_COMBAT, combat}});
     });
     companies(horse, [&](int k) {
         return MakeUnit(number++, {{I_NOMAD, k}, {I_HORSE, k}, {I_SWORD, k}}, {{S_COMBAT, 1}, {S_RIDING, 2}});
@@ -135,6 +136,7 @@ struct BattleCost {
     double seconds = 0;
     int64_t peakBytes = 0;
     int64_t allocations = 0;
+    bool decided = false;
 };
 
 // Fights one battle on the field's copies of the sides, drawing from random.
@@ -149,7 +151,11 @@ BattleCost FightOnce(Field& field, RandomState& random) {
         Battle battle(random);
         battle.Run(field.attackers, field.defenders);
         cost.attacks = battle.AttacksMade();
-        benchmark::DoNotOptimize(battle.Lines().Count());
+        // An undecided battle's text has this line near its end.
+        const AString undecided("The battle ends indecisively.");
+        cost.decided = true;
+        for (const AListElem* e = battle.Lines().Head(); e; e = AList::NextOf(e))
+            if (*static_cast<const AString*>(e) == undecided) cost.decided = false;
     }
     cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     cost.peakBytes = peakBytes.load() - baseBytes;
@@ -169,14 +175,17 @@ double DrawSeconds(int64_t draws, RandomState& random) {
 
 void BM_Battle(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    const auto attackers = MakeSide(n, 1000);
-    const auto defenders = MakeSide(n, 100000);
+    // The attackers' swordsmen are a level better, so that most battles are decided and
+    // the wrap-up with its spoils is part of the cost.
+    const auto attackers = MakeSide(n, 1000, 3);
+    const auto defenders = MakeSide(n, 100000, 0);
     // Each battle continues the generator's sequence, as successive battles of one run do.
     RandomState random;
     RandomState drawRandom;
     BattleCost total;
     double drawSeconds = 0;
     int64_t battles = 0;
+    int64_t decided = 0;
     for (auto _ : state) {
         // Copying the units is the set-up's work, not the battle's: it is not timed.
         state.PauseTiming();
@@ -192,9 +201,11 @@ void BM_Battle(benchmark::State& state) {
         total.seconds += cost.seconds;
         total.peakBytes = std::max(total.peakBytes, cost.peakBytes);
         total.allocations += cost.allocations;
+        decided += cost.decided;
         ++battles;
     }
     const double perBattle = 1.0 / static_cast<double>(battles);
+    state.counters["decided"] = static_cast<double>(decided) * perBattle;
     state.counters["attacks"] = static_cast<double>(total.attacks) * perBattle;
     state.counters["draws"] = static_cast<double>(total.draws) * perBattle;
     state.counters["ns/attack"] = 1e9 * total.seconds / static_cast<double>(total.attacks);
@@ -208,8 +219,10 @@ void BM_Battle(benchmark::State& state) {
 // equipped from its unit, and sent home again, with no blow struck.
 void BM_BuildAndSendHome(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    const auto attackers = MakeSide(n, 1000);
-    const auto defenders = MakeSide(n, 100000);
+    // The attackers' swordsmen are a level better, so that most battles are decided and
+    // the wrap-up with its spoils is part of the cost.
+    const auto attackers = MakeSide(n, 1000, 3);
+    const auto defenders = MakeSide(n, 100000, 0);
     RandomState random;
     for (auto _ : state) {
         state.PauseTiming();
