@@ -9,6 +9,7 @@
 #include "ui/sunken_label.h"
 
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
@@ -93,6 +94,37 @@ void FitTextsToFont(std::span<const ControlRow> rows, const std::vector<wxWindow
     }
 }
 
+// A key that is not a digit leaves the amount box exactly as it was. It is refused when it
+// goes down: GTK deletes a selected text before the typed character reaches a character
+// filter. Keys with Ctrl or Alt (copy, paste, select all) and keys that type nothing pass.
+void RefuseNonDigitKeys(wxTextCtrl* box)
+{
+    box->Bind(wxEVT_KEY_DOWN, [](wxKeyEvent& event) {
+        const wxChar typed = event.GetUnicodeKey();
+        const bool command = event.ControlDown() || event.AltDown() || event.MetaDown();
+        if (!command && typed != WXK_NONE && typed >= WXK_SPACE && typed != WXK_DELETE && !(typed >= '0' && typed <= '9'))
+            return;
+        event.Skip();
+    });
+}
+
+// Enter anywhere in the form presses "Run Battle!", unless a push button has the focus,
+// which Enter then presses itself. GTK leaves this to dialogs; the form is none.
+void PressDefaultOnEnter(wxPanel* panel, wxButton* defaultButton)
+{
+    panel->Bind(wxEVT_CHAR_HOOK, [defaultButton](wxKeyEvent& event) {
+        const int key = event.GetKeyCode();
+        const bool enter = (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers();
+        if (!enter || !defaultButton || dynamic_cast<wxButton*>(wxWindow::FindFocus())) {
+            event.Skip();
+            return;
+        }
+        wxCommandEvent click(wxEVT_BUTTON, defaultButton->GetId());
+        click.SetEventObject(defaultButton);
+        defaultButton->HandleWindowEvent(click);
+    });
+}
+
 void SetText(wxTextCtrl* box, const wxString& text)
 {
     // Only a real change is written, so the caret stays where the user left it.
@@ -175,6 +207,8 @@ void CMainForm::CreateControls(wxPanel* panel)
 
     for (const char* text : monthTexts)
         monthsBox->Append(text);
+    RefuseNonDigitKeys(amountBox);
+    PressDefaultOnEnter(panel, ControlOf<wxButton>(panel, ID_RUN_BATTLE));
 
     amountArrows = new CSpinArrows(amountBox, WxId(IDC_AMOUNT_SPIN), DialogSize(panel, 11, 12).x,
                                    AMOUNT_SPIN_LOWEST, AMOUNT_SPIN_HIGHEST);

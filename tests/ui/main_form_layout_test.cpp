@@ -1,0 +1,162 @@
+// The design form as it looks and as the keyboard and mouse reach it: controls at their
+// template places in dialog units, nothing covering anything else, every text readable,
+// and real typing and clicking through the X server.
+
+#include "main_form_driver.h"
+
+#include "setup/main_doc.h"
+#include "ui/dialog_layout.h"
+#include "ui/main_form.h"
+#include "ui/main_form_template.h"
+#include "ui/main_frame.h"
+#include "ui/resource_ids.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/panel.h>
+#include <wx/statbox.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+namespace ui_test {
+namespace {
+
+class FormLayout : public ShellTest {
+protected:
+    static wxPanel& Panel() { return *Form().Panel(); }
+
+    // Puts the pointer over the control (keyboard focus follows it without a window
+    // manager) and clicks into it.
+    static void ClickInto(wxWindow& control, wxPoint at = wxDefaultPosition)
+    {
+        if (at == wxDefaultPosition) at = wxPoint(control.GetSize().x / 2, control.GetSize().y / 2);
+        wxUIActionSimulator sim;
+        sim.MouseMove(control.ClientToScreen(at));
+        Pump();
+        sim.MouseClick();
+        Pump();
+    }
+};
+
+TEST_F(FormLayout, ControlsStandAtTheirTemplatePlaces)
+{
+    for (const ControlRow& row : MainFormTemplate()) {
+        if (row.id < 0) continue;
+        SCOPED_TRACE(row.id);
+        const wxRect wanted = DialogRect(&Panel(), row.x, row.y, row.w, row.h);
+        const wxRect shown = Control(row.id).GetRect();
+        switch (row.kind) {
+        case CTL_DROPDOWN:
+        case CTL_DROPDOWN_SORTED: {
+            // The closed list keeps the toolkit's height, centred on a row of 12 units.
+            const wxRect line = DialogRect(&Panel(), row.x, row.y, row.w, 12);
+            EXPECT_EQ(shown.x, wanted.x);
+            EXPECT_EQ(shown.width, wanted.width);
+            EXPECT_LE(std::abs((shown.y + shown.height / 2) - (line.y + line.height / 2)), 1);
+            break;
+        }
+        case CTL_CHECK:
+            EXPECT_EQ(shown.x, wanted.x);
+            EXPECT_GE(shown.width, wanted.width);
+            break;
+        case CTL_EDIT_DIGITS:
+            // The amount box gives the arrows their 11 units at its right edge.
+            EXPECT_EQ(shown.GetPosition(), wanted.GetPosition());
+            EXPECT_EQ(shown.width + DialogSize(&Panel(), 11, 12).x, wanted.width);
+            break;
+        default:
+            EXPECT_EQ(shown, wanted);
+        }
+    }
+    EXPECT_EQ(Frame().GetClientSize(), DialogSize(&Panel(), MAIN_FORM_WIDTH, MAIN_FORM_HEIGHT));
+}
+
+TEST_F(FormLayout, NothingCoversAnythingAndEveryTextIsReadable)
+{
+    const wxRect form(wxPoint(0, 0), Form().TemplateSize());
+    std::vector<wxWindow*> controls;
+    for (wxWindow* child : Panel().GetChildren())
+        if (child->IsShown() && !dynamic_cast<wxStaticBox*>(child)) controls.push_back(child);
+    ASSERT_GT(controls.size(), 60u);
+
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const wxRect r = controls[i]->GetRect();
+        const std::string name = controls[i]->GetLabel().utf8_string() + " (" + std::to_string(r.x) + "," +
+                                 std::to_string(r.y) + ")";
+        EXPECT_TRUE(form.Contains(r)) << name << " lies outside the form";
+        // Check boxes one pixel taller than their 10-unit rows may share that pixel row.
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const wxRect overlap = r.Intersect(controls[j]->GetRect());
+            EXPECT_TRUE(overlap.IsEmpty() || overlap.height <= 1)
+                << name << " covers " << controls[j]->GetLabel().utf8_string();
+        }
+        // The text of a label, check box or button fits inside it.
+        const wxString text = wxControl::RemoveMnemonics(controls[i]->GetLabel());
+        if (text.empty() || dynamic_cast<wxTextCtrl*>(controls[i])) continue;
+        const int needed = controls[i]->GetTextExtent(text).x + (dynamic_cast<wxCheckBox*>(controls[i]) ? 16 : 0);
+        EXPECT_LE(needed, r.width) << name << ": text does not fit";
+    }
+}
+
+TEST_F(FormLayout, ScreenshotOfAFilledForm)
+{
+    AddItem("viking [VIKI]", 10);
+    AddItem("sword [SWOR]", 10);
+    StudySkill("combat [COMB]", "2 months");
+    Type(IDC_UNIT_NAME, "Shield Wall");
+    Click(IDC_BEHIND);
+    PressButton(ID_ADD_ATTACKER);
+    Type(IDC_BUILDING_NAME, "Keep");
+    Click(IDC_RUNES);
+    PressButton(ID_DEFENDER_BUILDING);
+    SelectEntry(IDC_DEFENDER_LIST, 0);
+    PressButton(ID_ADD_DEFENDER);
+    PressButton(ID_ADD_DEFENDER);
+    SelectEntry(IDC_ATTACKER_LIST, 0);
+    const std::string path = SaveScreenshot("design-form-filled");
+    EXPECT_FALSE(path.empty());
+}
+
+TEST_F(FormLayout, TypingReachesTheBoxesAndEnterRunsTheBattle)
+{
+    auto& amount = dynamic_cast<wxTextCtrl&>(Control(IDC_AMOUNT));
+    ClickInto(amount);
+    ASSERT_EQ(wxWindow::FindFocus(), &amount);
+    wxUIActionSimulator sim;
+    sim.Char(WXK_END);
+    sim.Text("x2");  // the letter is refused and leaves the text as it was
+    Pump();
+    EXPECT_EQ(Text(IDC_AMOUNT), "12");
+    EXPECT_EQ(Form().Fields().itemAmount, 12);
+    amount.SelectAll();
+    sim.Text("b");  // not even a selected number is lost to a refused key
+    Pump();
+    EXPECT_EQ(Text(IDC_AMOUNT), "12");
+
+    // The arrows by mouse: the upper one counts down.
+    wxWindow& arrows = Control(IDC_AMOUNT_SPIN);
+    ClickInto(arrows, wxPoint(arrows.GetSize().x / 2, arrows.GetSize().y / 4));
+    EXPECT_EQ(Text(IDC_AMOUNT), "11");
+    ClickInto(arrows, wxPoint(arrows.GetSize().x / 2, arrows.GetSize().y * 3 / 4));
+    EXPECT_EQ(Text(IDC_AMOUNT), "12");
+
+    PressButton(ID_CLEAR_UNIT);
+    AddItem("viking [VIKI]", 2);
+    PressButton(ID_ADD_ATTACKER);
+    PressButton(ID_ADD_DEFENDER);
+
+    // Typing a name renames the unit letter by letter; Enter presses "Run Battle!".
+    auto& name = dynamic_cast<wxTextCtrl&>(Control(IDC_UNIT_NAME));
+    ClickInto(name);
+    ASSERT_EQ(wxWindow::FindFocus(), &name);
+    name.SelectAll();
+    sim.Text("Bob");
+    Pump();
+    EXPECT_EQ(Description(), "* Bob, 2 vikings [VIKI]. Skills: none.");
+    sim.Char(WXK_RETURN);
+    Pump();
+    EXPECT_EQ(Frame().CurrentView(), VIEW_RESULTS);
+}
+
+}  // namespace
+}  // namespace ui_test
