@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
@@ -36,12 +37,20 @@ void Army::WriteLosses(Battle& battle) {
     battle.AddLine(LossLine(leader, total - alive));
     if (alive >= total) return;
 
-    // Each unit that lost someone once, in the order its first dead lies.
+    // Each unit that lost someone once, in the order its first dead lies. A side has
+    // few units as a rule: they are looked up in the list itself until there are many.
+    constexpr size_t FEW_UNITS = 32;
     std::vector<const Unit*> damaged;
     std::unordered_set<const Unit*> seen;
     for (int slot = alive; slot < total; ++slot) {
         const Unit* unit = &SoldierAt(slot).unit;
-        if (seen.insert(unit).second) damaged.push_back(unit);
+        if (damaged.size() < FEW_UNITS) {
+            if (std::find(damaged.begin(), damaged.end(), unit) != damaged.end()) continue;
+            damaged.push_back(unit);
+            if (damaged.size() == FEW_UNITS) seen.insert(damaged.begin(), damaged.end());
+        } else if (seen.insert(unit).second) {
+            damaged.push_back(unit);
+        }
     }
     AString line("Damaged units: ");
     for (size_t i = 0; i < damaged.size(); ++i) {

@@ -63,6 +63,22 @@ TEST(WriteLosses, LossLineThenEachDamagedUnitOnceInTheOrderOfTheDead) {
     EXPECT_EQ(LinesOf(side.battle.Lines()), (std::vector<std::string>{"Guard (12) loses 3.", "Damaged units: 12, 7."}));
 }
 
+TEST(WriteLosses, ManyUnitsEachNamedOnce) {
+    OneSide side;
+    for (int number = 1; number <= 40; ++number) side.sides.Attacker(MakeUnit("Band", number, {{I_VIKING, 2}}));
+    Army& army = side.Build();
+    // One of each band falls, in band order, then the other: the dead lie 40 .. 1 twice.
+    for (int pass = 0; pass < 2; ++pass)
+        for (int number = 1; number <= 40; ++number) KillOneOf(army, number);
+    army.WriteLosses(side.battle);
+    std::string damaged = "Damaged units: ";
+    for (int number = 40; number >= 1; --number) damaged += std::to_string(number) + (number > 1 ? ", " : ".");
+    const auto lines = LinesOf(side.battle.Lines());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Band (1) loses 80.");
+    EXPECT_EQ(lines[1], damaged);
+}
+
 TEST(WriteLosses, NoDeadWritesOnlyTheLossLine) {
     OneSide side;
     side.sides.Attacker(MakeUnit("Guard", 12, {{I_VIKING, 6}}));
