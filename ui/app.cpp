@@ -86,7 +86,7 @@ void CTbattlesimApp::OnExitCommand()
 // disabled. Other windows (the about box, message boxes) are left alone.
 void CTbattlesimApp::OnUnclaimedUpdate(wxUpdateUIEvent& event)
 {
-    auto* menu = wxDynamicCast(event.GetEventObject(), wxMenu);
+    auto* menu = dynamic_cast<wxMenu*>(event.GetEventObject());
     CMainFrame* frame = TheMainFrame();
     wxMenu* top = menu;
     while (top && top->GetParent()) top = top->GetParent();

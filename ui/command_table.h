@@ -20,7 +20,7 @@ struct CommandRow {
 /// True when the update event is for a menu item; push buttons are never disabled.
 inline bool IsMenuUpdate(const wxUpdateUIEvent& event)
 {
-    return wxDynamicCast(event.GetEventObject(), wxMenu) != nullptr;
+    return dynamic_cast<wxMenu*>(event.GetEventObject()) != nullptr;
 }
 
 // Binds every row: wxEVT_MENU and wxEVT_BUTTON run the action, wxEVT_UPDATE_UI
