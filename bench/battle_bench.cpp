@@ -173,6 +173,20 @@ double DrawSeconds(int64_t draws, RandomState& random) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Seconds to build both armies from the field's units and send every soldier home
+// again with no blow struck: the part of a battle that does not depend on the fighting.
+double BuildAndSendHomeSeconds(Field& field, size_t attackerUnits, RandomState& random) {
+    const auto start = std::chrono::steady_clock::now();
+    {
+        Battle battle(random);
+        Army a(random, *field.copies.front(), field.attackers, T_PLAIN);
+        Army d(random, *field.copies[attackerUnits], field.defenders, T_PLAIN);
+        a.FinishDraw(battle);
+        d.FinishDraw(battle);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_Battle(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     // The attackers' swordsmen are a level better, so that most battles are decided and
@@ -184,6 +198,7 @@ void BM_Battle(benchmark::State& state) {
     RandomState drawRandom;
     BattleCost total;
     double drawSeconds = 0;
+    double buildSeconds = 0;
     int64_t battles = 0;
     int64_t decided = 0;
     for (auto _ : state) {
@@ -195,6 +210,8 @@ void BM_Battle(benchmark::State& state) {
         state.PauseTiming();
         field.reset();
         drawSeconds += DrawSeconds(cost.draws, drawRandom);
+        Field idle(attackers, defenders);
+        buildSeconds += BuildAndSendHomeSeconds(idle, attackers.size(), drawRandom);
         state.ResumeTiming();
         total.attacks += cost.attacks;
         total.draws += cost.draws;
@@ -211,16 +228,16 @@ void BM_Battle(benchmark::State& state) {
     state.counters["ns/attack"] = 1e9 * total.seconds / static_cast<double>(total.attacks);
     state.counters["draw_ns/attack"] = 1e9 * drawSeconds / static_cast<double>(total.attacks);
     state.counters["engine/draws"] = total.seconds / drawSeconds;
+    // Without the building and sending home of the soldiers, which every battle pays
+    // once per soldier however long it lasts.
+    state.counters["fight/draws"] = (total.seconds - buildSeconds) / drawSeconds;
     state.counters["peak_bytes/soldier"] = static_cast<double>(total.peakBytes) / (2.0 * n);
     state.counters["allocs/attack"] = static_cast<double>(total.allocations) / static_cast<double>(total.attacks);
 }
 
-// The share of a battle that does not depend on the fighting: every soldier built,
-// equipped from its unit, and sent home again, with no blow struck.
+// The share of a battle that does not depend on the fighting, on its own.
 void BM_BuildAndSendHome(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    // The attackers' swordsmen are a level better, so that most battles are decided and
-    // the wrap-up with its spoils is part of the cost.
     const auto attackers = MakeSide(n, 1000, 3);
     const auto defenders = MakeSide(n, 100000, 0);
     RandomState random;
@@ -228,13 +245,7 @@ void BM_BuildAndSendHome(benchmark::State& state) {
         state.PauseTiming();
         auto field = std::make_unique<Field>(attackers, defenders);
         state.ResumeTiming();
-        {
-            Battle battle(random);
-            Army a(random, *field->copies.front(), field->attackers, T_PLAIN);
-            Army d(random, *field->copies[attackers.size()], field->defenders, T_PLAIN);
-            a.FinishDraw(battle);
-            d.FinishDraw(battle);
-        }
+        benchmark::DoNotOptimize(BuildAndSendHomeSeconds(*field, attackers.size(), random));
         state.PauseTiming();
         field.reset();
         state.ResumeTiming();
