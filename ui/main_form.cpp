@@ -302,6 +302,9 @@ void CMainForm::RefreshFromDocument()
     CMainDoc* doc = Doc();
     if (!doc || !Panel())
         return;
+    // The armies may have been replaced under the lists (survivors, a file): their entries go first.
+    attackerList->Clear();
+    defenderList->Clear();
     designUnit = doc->DesignUnit();
     attackerUnits = doc->AttackerUnits();
     defenderUnits = doc->DefenderUnits();

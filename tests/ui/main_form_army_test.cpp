@@ -232,5 +232,29 @@ TEST_F(ArmyArea, RunBattleNeedsBothSides)
     EXPECT_EQ(Doc().Settings().terrain, 2);
 }
 
+TEST_F(ArmyArea, UpdateArmiesFromTheDesignFormsMenu)
+{
+    AddItem("viking [VIKI]", 20);
+    PressButton(ID_ADD_ATTACKER);
+    PressButton(ID_CLEAR_UNIT);
+    AddItem("leader [LEAD]", 1);
+    PressButton(ID_ADD_DEFENDER);
+    PressButton(ID_RUN_BATTLE);
+    ASSERT_EQ(Frame().CurrentView(), VIEW_RESULTS);
+    ChooseMenu(ID_CLOSE_RESULTS);
+    ASSERT_EQ(Frame().CurrentView(), VIEW_DESIGN_FORM);
+    EXPECT_EQ(Entries(IDC_DEFENDER_LIST), (Lines{"* Unit (2000), leader [LEAD]. Skills: none."}));
+
+    // Back on the design form the main window's "Update Armies" puts the survivors in.
+    ASSERT_TRUE(MenuEnabled(ID_UPDATE_ARMIES));
+    ChooseMenu(ID_UPDATE_ARMIES);
+    EXPECT_FALSE(MenuEnabled(ID_UPDATE_ARMIES));
+    Lines wanted;
+    for (const Unit* unit = Doc().DefenderUnits()->First(); unit; unit = UnitList::Next(unit))
+        wanted.push_back("* " + std::string(TextOf(unit->shownName.get())) + ", leader [LEAD]. Skills: none.");
+    EXPECT_EQ(Entries(IDC_DEFENDER_LIST), wanted);
+    EXPECT_EQ(Entries(IDC_ATTACKER_LIST).size(), static_cast<std::size_t>(Doc().AttackerUnits()->Count()));
+}
+
 }  // namespace
 }  // namespace ui_test

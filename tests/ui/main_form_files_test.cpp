@@ -160,6 +160,29 @@ TEST_F(FormFiles, AFileOfAnotherKindIsRefusedAndTheSetUpStays)
     EXPECT_EQ(after.amount, "1");
 }
 
+TEST_F(FormFiles, ExitStoresTheFormsSettings)
+{
+    {
+        PathAnswers answers({SourceFile("examples/mage-duel.btl")});
+        PressButton(ID_FILE_OPEN_BATTLE);  // arms the autosave
+    }
+    Type(IDC_AMOUNT, "9");
+    Choose(IDC_MONTHS, "1 year");
+    Click(IDC_SHOW_OTHER_ITEMS);
+    Choose(IDC_ITEMS, "iron [IRON]");
+    PressButton(ID_APP_EXIT);
+    Pump();
+    ASSERT_EQ(TheMainFrame(), nullptr);
+    ASSERT_TRUE(std::filesystem::exists(PathIn("tbs.dat")));
+
+    Restart();
+    EXPECT_EQ(Text(IDC_AMOUNT), "9");
+    EXPECT_EQ(Chosen(IDC_MONTHS), "1 year");
+    EXPECT_TRUE(Checked(IDC_SHOW_OTHER_ITEMS));
+    EXPECT_EQ(Chosen(IDC_ITEMS), "iron [IRON]");
+    EXPECT_EQ(Form().Fields().studyDays, 360);
+}
+
 TEST_F(FormFiles, WholeSession)
 {
     // Design a unit of vikings with swords and a unit of lions; one for each side.

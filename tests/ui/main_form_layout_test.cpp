@@ -71,6 +71,18 @@ TEST_F(FormLayout, ControlsStandAtTheirTemplatePlaces)
     EXPECT_EQ(Frame().GetClientSize(), DialogSize(&Panel(), MAIN_FORM_WIDTH, MAIN_FORM_HEIGHT));
 }
 
+TEST_F(FormLayout, TabOrderIsTheTemplatesOrder)
+{
+    std::vector<int> wanted;
+    for (const ControlRow& row : MainFormTemplate())
+        if (row.id >= 0 && row.kind != CTL_LABEL && row.kind != CTL_LABEL_SUNKEN && row.kind != CTL_GROUP)
+            wanted.push_back(row.id);
+    std::vector<int> order;
+    for (wxWindow* child : Panel().GetChildren())
+        if (child->AcceptsFocus()) order.push_back(ResourceIdOf(child->GetId()));
+    EXPECT_EQ(order, wanted);
+}
+
 TEST_F(FormLayout, NothingCoversAnythingAndEveryTextIsReadable)
 {
     const wxRect form(wxPoint(0, 0), Form().TemplateSize());
