@@ -106,6 +106,19 @@ TEST_F(ShellViews, MenuFollowsTheShownView)
     EXPECT_TRUE(MenuEnabled(ID_ATTACKER_CLEAR));
 }
 
+TEST_F(ShellViews, OpeningAMenuUpdatesItsItems)
+{
+    ASSERT_TRUE(MenuEnabled(ID_CLEAR_UNIT));
+    RunBattle();
+    // As GTK does when the user opens "&Design": no idle time, only the menu's own update.
+    wxMenuBar* bar = Frame().GetMenuBar();
+    wxMenu* design = bar->GetMenu(bar->FindMenu("&Design"));
+    ASSERT_NE(design, nullptr);
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, design);
+    Frame().HandleWindowEvent(open);
+    EXPECT_FALSE(bar->FindItem(WxId(ID_CLEAR_UNIT))->IsEnabled());
+}
+
 TEST_F(ShellViews, UpdateArmiesOfTheMainWindowRefreshesTheForm)
 {
     RunBattle();
