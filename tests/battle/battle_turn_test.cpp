@@ -115,3 +115,26 @@ TEST(SoldierTurn, CamelRiderChargesFromTheFrontOnly) {
         EXPECT_EQ(turn.Take(1), c.attacks) << c.name;
     }
 }
+
+TEST(SoldierTurn, AFreeRoundCountsAsTheActingArmysFirstRound) {
+    // A crossbowman (one shot in every second round of his army) whose army had the
+    // free round shoots in it and then in the numbered rounds 2, 4, ...; the enemy
+    // here never strikes back (attacks -1), so every attack made is his.
+    Sides sides;
+    sides.Attacker(MakeUnit("Xbow", 1, {{I_VIKING, 1}, {I_CROSSBOW, 1}}, {{S_CROSSBOW, 2}}));
+    sides.Defender(MakeUnit("Host", 40, {{I_VIKING, 200}}));
+    RandomState random;
+    Battle battle(random);
+    Army own(random, *sides.units[0], sides.attackers, T_PLAIN);
+    Army enemy(random, *sides.units[1], sides.defenders, T_PLAIN);
+    for (int slot = 0; slot < enemy.total; ++slot) enemy.SoldierAt(slot).attacks = -1;
+
+    std::vector<int64_t> shots;
+    battle.FreeRound(own, enemy);
+    shots.push_back(battle.AttacksMade());
+    for (int round = 1; round <= 4; ++round) {
+        battle.Round(round, own, enemy);
+        shots.push_back(battle.AttacksMade());
+    }
+    EXPECT_EQ(shots, (std::vector<int64_t>{1, 1, 2, 2, 3}));
+}
