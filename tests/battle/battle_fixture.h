@@ -3,6 +3,8 @@
 // Builders for the battle tests: units with men, monsters, items and skills, and two
 // sides of Locations on one battle site, run on a fresh generator of their own.
 
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -36,6 +38,15 @@ inline std::unique_ptr<Unit> MakeUnit(const char* name, int number, std::initial
     for (const Amount& skill : skillLevels) unit->skills.SetDays(skill.type, DaysForLevel(skill.amount) * men);
     return unit;
 }
+
+/// The draws made between two states of one generator: every refill adds 256 words
+/// and raises c by one, and count is how many words of the current refill are left.
+inline int64_t DrawsBetween(const RandomState& before, const RandomState& after) {
+    return static_cast<int64_t>(before.count) - after.count + 256 * static_cast<int64_t>(after.c - before.c);
+}
+
+/// Whether two generators stand at the same place of the same sequence.
+inline bool SameState(const RandomState& a, const RandomState& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 /// The lines of an AList of AString, as texts.
 inline std::vector<std::string> LinesOf(const AList& lines) {

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -77,7 +76,7 @@ TEST(SoldierTurn, BehindOnlyMissilesStrikeButTheSpecialStillDoes) {
         Turn turn(std::move(unit));
         const RandomState before = turn.random;
         EXPECT_EQ(turn.Take(1), 0);
-        EXPECT_EQ(std::memcmp(&before, &turn.random, sizeof before), 0) << "no draw at all";
+        EXPECT_TRUE(SameState(before, turn.random)) << "no draw at all";
     }
     {
         auto unit = MakeUnit("Bow", 1, {{I_VIKING, 1}, {I_LONGBOW, 1}}, {{S_LONGBOW, 1}});

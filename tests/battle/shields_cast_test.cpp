@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -70,7 +69,7 @@ TEST(CastShields, OneLineAndOneShieldPerCasterInSlotOrder) {
                                           }));
     EXPECT_EQ(f.Shields(), (std::vector<std::pair<int, int>>{{Melee, 3}, {Energy, 2}, {Spirit, 4}, {Weather, 1}}));
     EXPECT_EQ(f.own->SoldierAt(0).defense[Melee], melee + 3);
-    EXPECT_EQ(std::memcmp(&before, &f.random, sizeof before), 0) << "casting draws nothing";
+    EXPECT_TRUE(SameState(before, f.random)) << "casting draws nothing";
 }
 
 TEST(CastShields, ForceShieldBonusOnlyWhileTheArmyHasNotBegunARound) {

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -29,8 +28,6 @@ int WithEffect(Army& army, int effect) {
         if (army.SoldierAt(slot).HasEffect(effect)) ++n;
     return n;
 }
-
-bool SameState(const RandomState& a, const RandomState& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // A caster of unit "Caster (7)" against a mixed enemy: 30 vikings, 6 wolves,
 // 6 skeletons, 6 imps and 6 illusory wolves, all of one hit except as the tables say.

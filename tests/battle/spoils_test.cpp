@@ -3,21 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 #include "battle_fixture.h"
 
 using namespace battle_test;
 
 namespace {
-
-int DrawsBetween(RandomState before, const RandomState& after) {
-    for (int n = 0; n < 1000; ++n) {
-        if (std::memcmp(&before, &after, sizeof before) == 0) return n;
-        RandomBelow(before, 1);
-    }
-    return -1;
-}
 
 /// The generator after n draws, so that one set-up meets different dice.
 RandomState After(int n) {
@@ -65,7 +56,7 @@ TEST(TakeSpoils, LossMatchesTheDeadShareRoundedAtRandom) {
             EXPECT_EQ(lost, (roll + exact) / (c.people + c.dead)) << c.name << " dice " << dice;
             const int64_t coin = RandomBelow(replay, 2);
             EXPECT_EQ(spoil, (lost + coin) / 2) << c.name << " dice " << dice;
-            EXPECT_TRUE(std::memcmp(&replay, &random, sizeof replay) == 0) << c.name;
+            EXPECT_TRUE(SameState(replay, random)) << c.name;
         }
     }
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -264,7 +263,7 @@ TEST(WholeBattle, RefusesASideWithNobodyToFight) {
         Battle battle(random);
         EXPECT_FALSE(battle.Run(sides.attackers, sides.defenders)) << c.name;
         EXPECT_EQ(battle.Lines().Count(), 0) << c.name;
-        EXPECT_EQ(std::memcmp(&before, &random, sizeof before), 0) << c.name;
+        EXPECT_TRUE(SameState(before, random)) << c.name;
         EXPECT_EQ(a.GetItem(c.attackersEmpty ? I_SILVER : I_SWORD), c.attackersEmpty ? 10 : 2) << c.name;
     }
     Sides sides;

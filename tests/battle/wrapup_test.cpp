@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -23,14 +22,6 @@ void KillOneOf(Army& army, int number) {
         }
     }
     ADD_FAILURE() << "nobody of unit " << number << " left to kill";
-}
-
-int DrawsBetween(RandomState before, const RandomState& after) {
-    for (int n = 0; n < 100000; ++n) {
-        if (std::memcmp(&before, &after, sizeof before) == 0) return n;
-        RandomBelow(before, 1);
-    }
-    return -1;
 }
 
 struct OneSide {
