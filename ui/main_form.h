@@ -21,8 +21,9 @@ enum ArmySide { SIDE_ATTACKERS, SIDE_DEFENDERS };
 // The unit design form (template 102): the design unit with its items, skills, combat
 // spell, "Behind" and name in the upper half, the two armies with their buildings, the
 // terrain, the file commands and "Run Battle!" in the lower half. It edits the
-// document's set-up in place; the design-area handlers live in main_form_unit.cpp,
-// the army area in main_form_army.cpp, the file commands in main_form_files.cpp.
+// document's set-up in place. The controls and commands are made in main_form.cpp, the
+// fields exchanged in main_form_fields.cpp, the design area handled in main_form_unit.cpp,
+// the army area in main_form_army.cpp and the file commands in main_form_files.cpp.
 class CMainForm : public CFormView {
 public:
     CMainForm();
@@ -61,7 +62,9 @@ private:
     // --- building the form (main_form.cpp)
     void CreateControls(wxPanel* panel) override;
     void BindControlEvents(wxPanel* panel);
-    /// ReadFields for a handler that only reads (its failure shows the message itself).
+
+    // --- fields (main_form_fields.cpp)
+    /// ReadFields for a handler that only reads (a failure shows its message itself).
     void ReadFieldsQuietly();
 
     // --- design area (main_form_unit.cpp)
