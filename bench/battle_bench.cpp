@@ -232,7 +232,8 @@ void BM_Battle(benchmark::State& state) {
     // once per soldier however long it lasts.
     state.counters["fight/draws"] = (total.seconds - buildSeconds) / drawSeconds;
     state.counters["peak_bytes/soldier"] = static_cast<double>(total.peakBytes) / (2.0 * n);
-    state.counters["allocs/attack"] = static_cast<double>(total.allocations) / static_cast<double>(total.attacks);
+    // Soldiers, their names, the lines and the units' lists allocate; a blow never does.
+    state.counters["allocs/soldier"] = static_cast<double>(total.allocations) / (2.0 * n * static_cast<double>(battles));
 }
 
 // The share of a battle that does not depend on the fighting, on its own.
