@@ -55,14 +55,13 @@ wxSize CSpinArrows::DoGetBestSize() const
 
 void CSpinArrows::Step(bool up)
 {
+    // A number typed beyond the range counts as the range's nearest end.
     int current;
     if (BoxNumber(*box, current))
-        position = current;
+        position = std::clamp(current, std::min(lowest, highest), std::max(lowest, highest));
     const int towards = up ? highest : lowest;
-    const int step = towards >= position ? 1 : -1;
     if (position != towards)
-        position += step;
-    position = std::clamp(position, std::min(lowest, highest), std::max(lowest, highest));
+        position += towards > position ? 1 : -1;
     // Setting the text sends the box's change event, as typing would.
     box->SetValue(wxString::Format("%d", position));
 }

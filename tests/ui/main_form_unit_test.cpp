@@ -336,6 +336,7 @@ TEST_F(DesignArea, AmountArrowsCountDownwardsBetweenHundredAndZero)
         {"up stops at 0",        "0",   true,  "0"},
         {"down stops at 100",    "100", false, "100"},
         {"typed beyond the range", "250", false, "100"},
+        {"up from beyond the range", "250", true,  "99"},
     };
     for (const Case& c : cases) {
         Type(IDC_AMOUNT, c.start);
