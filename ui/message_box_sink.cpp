@@ -6,11 +6,18 @@
 
 #include "ui/wx_text.h"
 
+// At start-up ("tbs.dat" is read before the main window is shown) there is no
+// window to own the box; it then stands on its own.
 wxWindow* MessageOwner()
 {
-    if (wxWindow* focus = wxWindow::FindFocus()) return wxGetTopLevelParent(focus);
-    if (wxWindow* active = wxGetActiveWindow()) return active;
-    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    wxWindow* owner = nullptr;
+    if (wxWindow* focus = wxWindow::FindFocus())
+        owner = wxGetTopLevelParent(focus);
+    else if (wxWindow* active = wxGetActiveWindow())
+        owner = active;
+    else if (wxTheApp)
+        owner = wxTheApp->GetTopWindow();
+    return owner && owner->IsShown() ? owner : nullptr;
 }
 
 void CMessageBoxSink::Show(const char* title, const char* text)

@@ -9,7 +9,8 @@ public:
     void Show(const char* title, const char* text) override;
 };
 
-/// The window that owns a message box now: the top-level window of the focused
-/// window, else the active window, else the main window (may be nullptr).
 class wxWindow;
+
+/// The window that owns a message box now: the top-level window of the focused
+/// window, else the active window, else the main window; nullptr when that one is hidden.
 wxWindow* MessageOwner();
