@@ -14,11 +14,11 @@ PathChooser& InstalledChooser()
 
 }  // namespace
 
-std::string ChoosePath(wxWindow* owner, const FileDialogSpec& spec)
+std::string ChoosePath(wxWindow* owner, const FileDialogSpec& request)
 {
     const PathChooser& chooser = InstalledChooser();
-    const std::string path = chooser ? chooser(owner, spec) : ChoosePathWithDialog(owner, spec);
-    return spec.save && !path.empty() ? WithDefaultExtension(path, spec.defaultExt) : path;
+    const std::string path = chooser ? chooser(owner, request) : ChoosePathWithDialog(owner, request);
+    return request.save && !path.empty() ? WithDefaultExtension(path, request.defaultExt) : path;
 }
 
 void SetPathChooser(PathChooser chooser)
@@ -57,20 +57,20 @@ std::string WithDefaultExtension(const std::string& path, const char* defaultExt
 
 // The save dialog asks before overwriting itself, after the default extension is
 // added: GTK's own question would be about the name without it.
-std::string ChoosePathWithDialog(wxWindow* owner, const FileDialogSpec& spec)
+std::string ChoosePathWithDialog(wxWindow* owner, const FileDialogSpec& request)
 {
-    const long style = spec.save ? wxFD_SAVE : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-    wxFileDialog dialog(owner, wxString::FromUTF8(spec.title), "", "", wxString::FromUTF8(PlatformFilters(spec.filters)),
+    const long style = request.save ? wxFD_SAVE : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    wxFileDialog dialog(owner, wxString::FromUTF8(request.title), "", "", wxString::FromUTF8(PlatformFilters(request.filters)),
                         style);
     dialog.SetFilterIndex(0);
     for (;;) {
         if (dialog.ShowModal() != wxID_OK) return {};
         const std::string chosen = dialog.GetPath().utf8_string();
-        if (!spec.save) return chosen;
-        const std::string path = WithDefaultExtension(chosen, spec.defaultExt);
+        if (!request.save) return chosen;
+        const std::string path = WithDefaultExtension(chosen, request.defaultExt);
         if (!wxFileName::FileExists(wxString::FromUTF8(path))) return path;
         const wxString question = wxString::FromUTF8(path) + " already exists.\nDo you want to replace it?";
-        if (wxMessageBox(question, wxString::FromUTF8(spec.title), wxYES_NO | wxICON_WARNING, owner) == wxYES)
+        if (wxMessageBox(question, wxString::FromUTF8(request.title), wxYES_NO | wxICON_WARNING, owner) == wxYES)
             return path;
         dialog.SetPath(wxString::FromUTF8(path));
     }

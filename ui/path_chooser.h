@@ -16,16 +16,16 @@ struct FileDialogSpec {
 
 // The chooser: the path the user chose, or empty when cancelled. Tests replace it,
 // as the platform's file dialogs cannot be answered from inside the program.
-using PathChooser = std::function<std::string(wxWindow* owner, const FileDialogSpec& spec)>;
+using PathChooser = std::function<std::string(wxWindow* owner, const FileDialogSpec& request)>;
 
 /// The chosen path (with the default extension when the name had none), or empty.
-std::string ChoosePath(wxWindow* owner, const FileDialogSpec& spec);
+std::string ChoosePath(wxWindow* owner, const FileDialogSpec& request);
 
 /// Replaces the chooser; an empty function restores the platform's file dialog.
 void SetPathChooser(PathChooser chooser);
 
 /// The platform's file dialog itself: the chosen path, or empty when cancelled.
-std::string ChoosePathWithDialog(wxWindow* owner, const FileDialogSpec& spec);
+std::string ChoosePathWithDialog(wxWindow* owner, const FileDialogSpec& request);
 
 /// The filter list in the form the platform's dialog matches ("*.*" becomes "*").
 std::string PlatformFilters(const char* filters);

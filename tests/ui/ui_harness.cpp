@@ -182,10 +182,10 @@ int DialogCatcher::Enter(wxDialog* dialog)
 
 PathAnswers::PathAnswers(std::vector<std::string> paths) : paths(std::move(paths))
 {
-    SetPathChooser([this](wxWindow*, const FileDialogSpec& spec) {
-        asked.push_back(spec);
+    SetPathChooser([this](wxWindow*, const FileDialogSpec& request) {
+        asked.push_back(request);
         if (this->paths.empty()) {
-            ADD_FAILURE() << "unexpected file dialog \"" << spec.title << "\"";
+            ADD_FAILURE() << "unexpected file dialog \"" << request.title << "\"";
             return std::string();
         }
         std::string path = this->paths.front();
