@@ -1,9 +1,9 @@
 #include "battle/army.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
+#include "battle/battle.h"
 #include "model/object.h"
 #include "model/unit.h"
 #include "rules/rules.h"
@@ -22,6 +22,15 @@ int64_t SoldiersOf(const Unit& unit) {
 
 }  // namespace
 
+int64_t Army::SoldierCount(const AList& locations) {
+    int64_t count = 0;
+    for (const AListElem* e = locations.Head(); e; e = AList::NextOf(e)) {
+        const Unit* unit = static_cast<const Location*>(e)->unit;
+        if (unit) count += SoldiersOf(*unit);
+    }
+    return count;
+}
+
 Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrain)
     : random(random), leader(leader) {
     // Count the soldiers and start every unit's casualty count afresh.
@@ -33,7 +42,8 @@ Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrai
         count += SoldiersOf(*unit);
         tactics = std::max(tactics, unit->SkillLevel(S_TACTICS));
     }
-    total = static_cast<int>(std::min<int64_t>(count, INT_MAX));
+    // A side beyond the cap is refused by the battle; built directly, it is cut short.
+    total = static_cast<int>(std::min<int64_t>(count, MAX_ARMY_SOLDIERS));
     soldiers.resize(static_cast<size_t>(total));
 
     // Front soldiers fill the array from the start, those kept behind from the end.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
     Army(const Army&) = delete;
     Army& operator=(const Army&) = delete;
     ~Army();
+
+    /// The soldiers the units of a list of Location bring: one per man or monster,
+    /// counting amounts above 0 only.
+    static int64_t SoldierCount(const AList& locations);
 
     /// The number of living soldiers.
     int Alive() const { return alive; }

@@ -15,6 +15,12 @@ class TextBuffer;
 // ends indecisively.
 inline constexpr int MAX_ROUNDS = 100;
 
+// The most men and monsters one side may bring. Every one of them becomes a soldier
+// held in memory for the whole battle (a few dozen bytes each), so a unit of thousands
+// of millions read from a damaged file would exhaust the memory; real armies stay far
+// below this. A larger side is refused before anything changes.
+inline constexpr int MAX_ARMY_SOLDIERS = 1000000;
+
 // One battle between two sides, and its text. The set-up hands it two lists of
 // Location (attackers and defenders, each led by the unit of its first element),
 // asks for the opening lines, runs the battle and has the text written out. The
@@ -33,7 +39,8 @@ public:
     /// Writes the opening lines: who attacks whom where, and both sides' forces.
     void WriteSides(const AList& attackers, const AList& defenders);
     /// Fights the battle and writes its lines; false, with nothing changed, when a
-    /// side has no Location or no man or monster to fight with.
+    /// side has no Location, no man or monster to fight with, or more than
+    /// MAX_ARMY_SOLDIERS of them.
     bool Run(AList& attackers, AList& defenders);
     /// Writes every line, wrapped at 70 columns, into the buffer.
     void WriteReport(TextBuffer& buffer) const;

@@ -1,14 +1,16 @@
 #include "battle/battle.h"
 
+#include <cstdint>
+
 #include "battle/army.h"
 #include "battle/battle_text.h"
 #include "model/model.h"
 
 namespace {
 
-/// The number of men and monsters of all the side's units.
-int FigureTotal(const AList& locations) {
-    int total = 0;
+/// The number of men and monsters of all the side's units, negative amounts included.
+int64_t FigureTotal(const AList& locations) {
+    int64_t total = 0;
     for (const AListElem* e = locations.Head(); e; e = AList::NextOf(e)) {
         const Unit* unit = static_cast<const Location*>(e)->unit;
         if (unit) total += unit->FigureCount();
@@ -32,6 +34,8 @@ bool Battle::Run(AList& attackers, AList& defenders) {
     // such a battle is refused before anything changes.
     if (!LocationsComplete(attackers) || !LocationsComplete(defenders)) return false;
     if (FigureTotal(attackers) < 1 || FigureTotal(defenders) < 1) return false;
+    if (Army::SoldierCount(attackers) > MAX_ARMY_SOLDIERS || Army::SoldierCount(defenders) > MAX_ARMY_SOLDIERS)
+        return false;
 
     // The attackers' region gives the terrain for both sides.
     const auto* firstAttacker = static_cast<const Location*>(attackers.Head());

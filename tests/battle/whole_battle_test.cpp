@@ -273,6 +273,54 @@ TEST(WholeBattle, RefusesASideWithNobodyToFight) {
     EXPECT_FALSE(battle.Run(sides.attackers, sides.defenders)) << "no defending Location at all";
 }
 
+TEST(WholeBattle, RefusesASideBeyondTheLargestArmy) {
+    // Every man becomes a soldier in memory: a side beyond the cap is refused before
+    // anything is changed or drawn, however its head count would overflow an int.
+    struct Case {
+        const char* name;
+        int first;   // men of the side's first unit
+        int second;  // men of its second unit
+    };
+    const Case cases[] = {
+        {"one unit of the largest amount", 2147483647, 0},
+        {"two units together past the range of an int", 2147483647, 2147483647},
+        {"two units together one past the cap", MAX_ARMY_SOLDIERS / 2 + 1, MAX_ARMY_SOLDIERS / 2},
+    };
+    for (const Case& c : cases) {
+        for (bool attackersLarge : {true, false}) {
+            Sides sides;
+            auto side = [&](bool large, auto add) {
+                if (!large) {
+                    add(MakeUnit("Sela", 40, {{I_ORC, 2}}));
+                    return;
+                }
+                add(MakeUnit("Korvath", 12, {{I_VIKING, c.first}, {I_SWORD, 5}}));
+                if (c.second) add(MakeUnit("Brand", 13, {{I_VIKING, c.second}}));
+            };
+            side(attackersLarge, [&](std::unique_ptr<Unit> u) { sides.Attacker(std::move(u)); });
+            side(!attackersLarge, [&](std::unique_ptr<Unit> u) { sides.Defender(std::move(u)); });
+            RandomState random;
+            const RandomState before = random;
+            Battle battle(random);
+            EXPECT_FALSE(battle.Run(sides.attackers, sides.defenders)) << c.name;
+            EXPECT_EQ(battle.Lines().Count(), 0) << c.name;
+            EXPECT_TRUE(SameState(before, random)) << c.name;
+            EXPECT_EQ(sides.units.front()->GetItem(attackersLarge ? I_SWORD : I_ORC), attackersLarge ? 5 : 2)
+                << c.name;
+            EXPECT_EQ(sides.units.front()->casualties, 0) << c.name;
+        }
+    }
+}
+
+TEST(WholeBattle, AnArmyBuiltDirectlyStopsAtTheLargestArmy) {
+    Sides sides;
+    Unit& unit = sides.Attacker(MakeUnit("Korvath", 12, {{I_VIKING, 2147483647}}));
+    RandomState random;
+    Army army(random, unit, sides.attackers, T_PLAIN);
+    EXPECT_EQ(army.total, MAX_ARMY_SOLDIERS);
+    EXPECT_EQ(army.Alive(), MAX_ARMY_SOLDIERS);
+}
+
 TEST(WholeBattle, BothRoutedInOneRoundIsUndecided) {
     // 1 of 4 and 2 of 6 left: both sides are routed and both still have someone, so
     // nobody wins, nobody is pursued, healed or plundered.

@@ -1,6 +1,7 @@
 #include "tests/setup/mage_duel.h"
 #include "tests/setup/setup_support.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -158,9 +159,6 @@ TEST_F(DamagedFileTest, NegativeCountsAndRowsOutsideTheTablesNeverCrash) {
         {"negative object type", "Object\r\n200\r\n4\r\n", "Object\r\n200\r\n-4\r\n"},
         {"huge item amount", "Item\r\n3\r\n20\r\n", "Item\r\n3\r\n2147483647\r\n"},
     };
-    // An army of thousands of millions is listed and saved, but not fought here: see
-    // DISABLED_HugeArmyIsNotFoughtSoldierBySoldier.
-    const std::string hugeArmy = "2147483647";
     for (const Case& c : cases) {
         std::string damaged = good;
         const std::size_t at = damaged.find(c.from);
@@ -184,7 +182,7 @@ TEST_F(DamagedFileTest, NegativeCountsAndRowsOutsideTheTablesNeverCrash) {
         doc.NumberAttackers();
         doc.NumberDefenders();
         doc.SetResultsPath(dir.File("battle.txt"));
-        if (std::string(c.to).find(hugeArmy) == std::string::npos) doc.RunBattle();
+        doc.RunBattle();
         SetUpBytes(doc, dir);
         // Back to the example for the next case.
         WriteBytes(path, before);
@@ -192,16 +190,21 @@ TEST_F(DamagedFileTest, NegativeCountsAndRowsOutsideTheTablesNeverCrash) {
     }
 }
 
-// Known fault of the battle engine, kept here so that it is not forgotten: a unit of
-// 2147483647 men read from a file makes the battle count its soldiers past the range of
-// an int and then build one soldier for every man, which exhausts the memory.
-TEST_F(DamagedFileTest, DISABLED_HugeArmyIsNotFoughtSoldierBySoldier) {
+// A unit of 2147483647 men read from a file is listed and saved, but a side that large is
+// refused: the battle would otherwise build one soldier for every man.
+TEST_F(DamagedFileTest, HugeArmyIsNotFoughtSoldierBySoldier) {
     std::string damaged = good;
     const std::string lancers = "Item\r\n3\r\n20\r\n";
     damaged.replace(damaged.find(lancers), lancers.size(), "Item\r\n3\r\n2147483647\r\n");
     ASSERT_TRUE(Open(damaged));
     doc.SetResultsPath(dir.File("battle.txt"));
-    doc.RunBattle();
+    const std::string opened = SetUpBytes(doc, dir);
+    const RandomState random = ProgramRandom();
+    EXPECT_FALSE(doc.RunBattle());
+    EXPECT_EQ(std::memcmp(&random, &ProgramRandom(), sizeof random), 0) << "no draw is made";
+    EXPECT_FALSE(doc.HasResults());
+    EXPECT_FALSE(doc.HasSurvivors());
+    EXPECT_EQ(SetUpBytes(doc, dir), opened) << "both armies are as they were";
 }
 
 TEST_F(DamagedFileTest, DamagedUnitFileKeepsTheDesignUnit) {
