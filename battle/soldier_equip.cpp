@@ -12,6 +12,31 @@ void GiveBack(Unit& unit, int type, int amount = 1) {
     unit.items.SetNum(type, unit.items.GetNum(type) + amount);
 }
 
+// A man tries the rows of a table in turn and takes from the first row of which his unit
+// holds an item; trying a row of which it holds nothing changes nothing. So one walk of
+// the list finds the row he would come to: the lowest (or highest) row from lo to hi
+// with an item of the kind, or -1.
+int RowHeld(const Unit& unit, int kindBits, int lo, int hi, bool highest) {
+    int found = -1;
+    for (const Item* item = unit.items.First(); item; item = ItemList::Next(item)) {
+        if (item->num <= 0) continue;
+        const ItemType* it = ItemTypeAt(item->type);
+        if (!it || !(it->kind & kindBits)) continue;
+        const int row = it->subIndex;
+        if (row < lo || row > hi) continue;
+        if (found == -1 || (highest ? row > found : row < found)) found = row;
+    }
+    return found;
+}
+
+/// The first row from `from` up to end - 1 that the unit holds an item of, or -1.
+int LowestRowHeld(const Unit& unit, int kindBits, int from, int end) {
+    return RowHeld(unit, kindBits, from, end - 1, false);
+}
+
+/// The first row from `from` down to 1 that the unit holds an item of, or -1.
+int HighestRowHeld(const Unit& unit, int kindBits, int from) { return RowHeld(unit, kindBits, 1, from, true); }
+
 }  // namespace
 
 void Soldier::SetUpHealing() {
@@ -57,7 +82,8 @@ void Soldier::SetUpCombatSpell() {
 
 void Soldier::SetUpBattleItems() {
     // Tried from the last row to the first: shields before staffs and the runesword.
-    for (int row = BATTLE_ITEM_COUNT - 1; row >= 1; --row) {
+    for (int row = HighestRowHeld(unit, KIND_BATTLE, BATTLE_ITEM_COUNT - 1); row != -1;
+         row = HighestRowHeld(unit, KIND_BATTLE, row - 1)) {
         const BattleItemType& b = BattleItemTypes[row];
         if ((b.flags & BATTLE_SPECIAL) && special != -1) continue;
         if ((b.flags & BATTLE_MAGE_ONLY) && unit.type != UNIT_MAGE) continue;
@@ -81,20 +107,16 @@ void Soldier::SetUpBattleItems() {
 
 void Soldier::SetUpArmor() {
     // Lower rows are the better armours, so a man wears the best one left.
-    for (int row = 1; row < ARMOR_COUNT; ++row) {
-        const int item = unit.TakeItem(KIND_ARMOR, row);
-        if (item != -1) {
-            armor = item;
-            return;
-        }
-    }
+    const int row = LowestRowHeld(unit, KIND_ARMOR, 1, ARMOR_COUNT);
+    if (row != -1) armor = unit.TakeItem(KIND_ARMOR, row);
 }
 
 void Soldier::SetUpMount(int terrain) {
     const TerrainType* t = TerrainTypeAt(terrain);
     const int f = t ? t->flags : 0;
     if (!(f & (TERRAIN_RIDE | TERRAIN_FLY))) return;
-    for (int row = 1; row < MOUNT_COUNT; ++row) {
+    for (int row = LowestRowHeld(unit, KIND_MOUNT, 1, MOUNT_COUNT); row != -1;
+         row = LowestRowHeld(unit, KIND_MOUNT, row + 1, MOUNT_COUNT)) {
         const int item = unit.TakeItem(KIND_MOUNT, row);
         if (item == -1) continue;
         const ItemType& it = ItemTypes[item];
@@ -119,7 +141,8 @@ void Soldier::SetUpMount(int terrain) {
 
 void Soldier::SetUpWeapon() {
     const int combat = unit.SkillLevel(S_COMBAT);
-    for (int row = 1; row < WEAPON_COUNT; ++row) {
+    for (int row = LowestRowHeld(unit, KIND_WEAPON, 1, WEAPON_COUNT); row != -1;
+         row = LowestRowHeld(unit, KIND_WEAPON, row + 1, WEAPON_COUNT)) {
         const int item = unit.TakeItem(KIND_WEAPON, row);
         if (item == -1) continue;
         const int usable = unit.WeaponUsable(row, mount);
