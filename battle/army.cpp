@@ -44,7 +44,8 @@ Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrai
     }
     // A side beyond the cap is refused by the battle; built directly, it is cut short.
     total = static_cast<int>(std::min<int64_t>(count, MAX_ARMY_SOLDIERS));
-    soldiers.resize(static_cast<size_t>(total));
+    roster.Reserve(static_cast<size_t>(total));
+    slots.resize(static_cast<size_t>(total));
 
     // Front soldiers fill the array from the start, those kept behind from the end.
     int front = 0;
@@ -61,11 +62,12 @@ Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrai
             const int race = item->type;
             const bool man = (ItemTypes[race].kind & KIND_MAN) != 0;
             for (int i = 0; i < item->num && front + behind < total; ++i) {
-                auto soldier = std::make_unique<Soldier>(*unit, terrain, race);
+                const auto index = static_cast<uint32_t>(roster.Size());
+                roster.Add(*unit, terrain, race);
                 if (man && keptBehind) {
-                    soldiers[static_cast<size_t>(total - 1 - behind++)] = std::move(soldier);
+                    slots[static_cast<size_t>(total - 1 - behind++)] = index;
                 } else {
-                    soldiers[static_cast<size_t>(front++)] = std::move(soldier);
+                    slots[static_cast<size_t>(front++)] = index;
                 }
             }
         }

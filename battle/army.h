@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <utility>
 #include <vector>
 
 #include "battle/contest.h"
 #include "battle/shield.h"
 #include "battle/soldier.h"
+#include "battle/soldier_roster.h"
 #include "core/alist.h"
 
 struct RandomState;
@@ -24,7 +25,8 @@ class Unit;
 //   frontActedEnd .. alive-1            behind soldiers that have acted
 //   alive .. total-1                    the dead
 //
-// Only front soldiers can be struck. Every zone change is a fixed number of swaps.
+// Only front soldiers can be struck. Every zone change is a fixed number of swaps, each
+// of two roster indices; the soldiers themselves stay where they were built.
 class Army {
 public:
     /// The side made of the units of a list of Location, led by leader, fighting in the
@@ -45,8 +47,8 @@ public:
     /// The number of living soldiers that can be struck.
     int FrontCount() const { return frontWaitingEnd + (frontActedEnd - waitingEnd); }
     /// The soldier in the slot (0 <= slot < total).
-    Soldier& SoldierAt(int slot) { return *soldiers[static_cast<size_t>(slot)]; }
-    const Soldier& SoldierAt(int slot) const { return *soldiers[static_cast<size_t>(slot)]; }
+    Soldier& SoldierAt(int slot) { return roster[slots[static_cast<size_t>(slot)]]; }
+    const Soldier& SoldierAt(int slot) const { return roster[slots[static_cast<size_t>(slot)]]; }
 
     /// Moves the waiting soldier in the slot (0 <= slot < Waiting()) to the soldiers that
     /// have acted and returns it; behind becomes 1 when it stands behind, else 0.
@@ -67,7 +69,7 @@ public:
     /// True when fewer than half of the soldiers live (always for an army of none).
     bool IsRouted() const;
     /// Exchanges the soldiers of two slots, the one move every zone change is made of.
-    void SwapSlots(int a, int b) { soldiers[static_cast<size_t>(a)].swap(soldiers[static_cast<size_t>(b)]); }
+    void SwapSlots(int a, int b) { std::swap(slots[static_cast<size_t>(a)], slots[static_cast<size_t>(b)]); }
 
     // Wrap-up after the battle: losses, healing, spoils and handing back equipment.
     /// Writes the loss line and the damaged units.
@@ -87,12 +89,13 @@ public:
     /// Adds the treasure of one slain wild monster of the race to the spoils.
     void AddMonsterSpoils(ItemList& spoils, int race);
 
-    RandomState& random;                             // every draw of this side comes from here
-    std::vector<std::unique_ptr<Soldier>> soldiers;  // total slots, arranged in the zones above
-    Unit& leader;                                    // names the army in the battle text
-    AList shields;                                   // of Shield, raised by this side
-    int rounds = 0;                                  // rounds begun, free rounds included
-    int tactics = 0;                                 // the best tactics among the side's units
+    RandomState& random;          // every draw of this side comes from here
+    SoldierRoster roster;         // the soldiers, in the order they were built
+    std::vector<uint32_t> slots;  // total slots, each the roster index of its soldier, in the zones above
+    Unit& leader;                 // names the army in the battle text
+    AList shields;                // of Shield, raised by this side
+    int rounds = 0;               // rounds begun, free rounds included
+    int tactics = 0;              // the best tactics among the side's units
     int frontWaitingEnd = 0;
     int waitingEnd = 0;
     int frontActedEnd = 0;

@@ -23,7 +23,8 @@ void SendHome(Army& army, BeforeDead beforeDead) {
             soldier.FinishDead();
         }
     }
-    army.soldiers.clear();
+    army.slots.clear();
+    army.roster.Clear();
     army.frontWaitingEnd = army.waitingEnd = army.frontActedEnd = army.alive = army.total = 0;
 }
 

@@ -47,7 +47,7 @@ void ExpectConsistent(const Army& army, const Shadow& shadow, const char* step) 
     ASSERT_LE(army.waitingEnd, army.frontActedEnd) << step;
     ASSERT_LE(army.frontActedEnd, army.alive) << step;
     ASSERT_LE(army.alive, army.total) << step;
-    ASSERT_EQ(static_cast<int>(army.soldiers.size()), army.total) << step;
+    ASSERT_EQ(static_cast<int>(army.slots.size()), army.total) << step;
     std::set<const Soldier*> seen;
     for (int i = 0; i < army.total; ++i) {
         const Soldier* s = &army.SoldierAt(i);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+
+#include "battle/soldier.h"
+
+// The soldiers of one army in the order they were built, side by side in one block of
+// memory taken once. A soldier holds equipment of his unit and is never copied or
+// moved, so the block never grows: the army arranges indices into it instead.
+class SoldierRoster {
+public:
+    SoldierRoster() = default;
+    SoldierRoster(const SoldierRoster&) = delete;
+    SoldierRoster& operator=(const SoldierRoster&) = delete;
+    ~SoldierRoster() { Clear(); }
+
+    /// Empties the roster and makes room for capacity soldiers.
+    void Reserve(size_t capacity) {
+        Clear();
+        data = allocator.allocate(capacity);
+        this->capacity = capacity;
+    }
+    /// Builds the next soldier in place (see Soldier's constructor); returns it.
+    Soldier& Add(Unit& unit, int terrain, int race) {
+        if (count == capacity) throw std::length_error("soldier roster full");
+        Soldier* soldier = std::construct_at(data + count, unit, terrain, race);
+        ++count;
+        return *soldier;
+    }
+    /// The soldier built as number i (0 <= i < Size()).
+    Soldier& operator[](size_t i) { return data[i]; }
+    const Soldier& operator[](size_t i) const { return data[i]; }
+    /// The number of soldiers built.
+    size_t Size() const { return count; }
+    /// Destroys every soldier and gives the memory back.
+    void Clear() {
+        while (count > 0) std::destroy_at(data + --count);
+        if (data) allocator.deallocate(data, capacity);
+        data = nullptr;
+        capacity = 0;
+    }
+
+private:
+    std::allocator<Soldier> allocator;
+    Soldier* data = nullptr;
+    size_t capacity = 0;
+    size_t count = 0;
+};
