@@ -1,6 +1,7 @@
 #include "core/field_reader.h"
 #include "core/field_writer.h"
 #include "model/object.h"
+#include "model/record_text.h"
 #include "rules/object_types.h"
 
 void Object::WriteFields(FieldWriter& out) const {
@@ -8,9 +9,8 @@ void Object::WriteFields(FieldWriter& out) const {
     out.WriteInt(number);
     out.WriteInt(type);
     out.WriteInt(needs);
-    // An empty line would be skipped by the reader and shift every later value.
-    out.WriteText(name && name->Length() > 0 ? name->Text() : "Dummy");
-    out.WriteText(description && description->Length() > 0 ? description->Text() : "none");
+    out.WriteString(RecordText(name.get(), "Dummy"));
+    out.WriteString(RecordText(description.get(), "none"));
     out.WriteInt(innerLocation);
     out.WriteInt(runes);
     out.WriteText("Number of Units in Object");

@@ -2,18 +2,14 @@
 
 #include "core/field_reader.h"
 #include "core/field_writer.h"
+#include "model/record_text.h"
 #include "rules/skill_types.h"
-
-// The reader skips an empty line, so an empty text would shift every later value of the
-// file by one; it is written as "none", which reads back as no text.
-static const char* TextOrNone(const AString* text) {
-    return text && text->Length() > 0 ? text->Text() : "none";
-}
 
 void Unit::WriteFields(FieldWriter& out) const {
     out.WriteText("Unit");
-    out.WriteText(name && name->Length() > 0 ? name->Text() : "Unit");
-    out.WriteText(TextOrNone(description.get()));
+    out.WriteString(RecordText(name.get(), "Unit"));
+    // No description is written as "none", which reads back as none.
+    out.WriteString(RecordText(description.get(), "none"));
     out.WriteText("Number");
     out.WriteInt(number);
     out.WriteInt(type);

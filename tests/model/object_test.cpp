@@ -221,6 +221,38 @@ TEST(ObjectRecord, DescriptionAndTypeFromTheFile) {
     EXPECT_EQ(Described(object), "");
 }
 
+TEST(ObjectRecord, LongNamesAreCutSoTheRecordReadsBack) {
+    // A name longer than a line the reader gives back would shift every later value.
+    struct Case { const char* name; size_t length; size_t readBack; };
+    const Case cases[] = {
+        {"fits exactly", MAX_FIELD_LINE, MAX_FIELD_LINE},
+        {"one too long", MAX_FIELD_LINE + 1, MAX_FIELD_LINE},
+        {"far too long", 2 * MAX_FIELD_LINE + 3, MAX_FIELD_LINE},
+    };
+    for (const Case& c : cases) {
+        ScratchFile file;
+        Object tower(O_TOWER, true);
+        tower.SetNumber(100);
+        const std::string longName(c.length, 'k');
+        tower.SetName(longName.c_str());
+        NewUnit("Guard", I_VIKING, 3)->MoveTo(&tower);
+        {
+            FieldWriter out;
+            ASSERT_TRUE(out.Open(file.path));
+            tower.WriteFields(out);
+            ASSERT_TRUE(out.Close());
+        }
+        FieldReader in;
+        ASSERT_TRUE(in.Open(file.path));
+        Object back;
+        EXPECT_TRUE(back.ReadFields(in)) << c.name;
+        EXPECT_EQ(std::string(back.name->Text()), longName.substr(0, c.readBack)) << c.name;
+        EXPECT_EQ(back.description, nullptr) << c.name;
+        EXPECT_EQ(back.runes, 3) << c.name;
+        EXPECT_EQ(Names(back.units), (std::vector<std::string>{"Guard"})) << c.name;
+    }
+}
+
 TEST(ObjectRecord, CutOffRecordFailsButLeavesAWholeObject) {
     for (size_t kept = 0; kept < kKeepRecord.size(); ++kept) {
         ScratchFile file;

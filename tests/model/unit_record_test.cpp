@@ -129,6 +129,33 @@ TEST(UnitRecord, EmptyTextsAreWrittenSoTheyReadBack) {
     EXPECT_EQ(lines[2], "none");
 }
 
+TEST(UnitRecord, LongNamesAreCutSoTheRecordReadsBack) {
+    // The reader gives back at most MAX_FIELD_LINE characters of a line; the rest of a
+    // longer name must not turn into the description and shift the record after it.
+    struct Case { const char* name; size_t length; size_t readBack; };
+    const Case cases[] = {
+        {"fits exactly", MAX_FIELD_LINE, MAX_FIELD_LINE},
+        {"one too long", MAX_FIELD_LINE + 1, MAX_FIELD_LINE},
+        {"far too long", 3 * MAX_FIELD_LINE + 7, MAX_FIELD_LINE},
+    };
+    for (const Case& c : cases) {
+        ScratchFile file;
+        Unit unit;
+        MakeMage(unit);
+        const std::string longName(c.length, 'x');
+        unit.SetName(longName.c_str());
+        ASSERT_EQ(static_cast<size_t>(unit.name->Length()), c.length) << c.name;
+        Lines lines = RecordOf(unit, file);
+        Unit back;
+        EXPECT_TRUE(ReadUnit(back, lines, file)) << c.name;
+        EXPECT_EQ(std::string(back.name->Text()), longName.substr(0, c.readBack)) << c.name;
+        lines[1] = kMageRecord[1];
+        EXPECT_EQ(lines, kMageRecord) << c.name;
+        EXPECT_STREQ(back.description->Text(), "in a red hat") << c.name;
+        EXPECT_EQ(back.combatSpell, S_FIRE) << c.name;
+    }
+}
+
 TEST(UnitRecord, CutOffRecordLeavesAWholeUnit) {
     // Every prefix of the record, down to an empty file: the read fails, nothing crashes,
     // and the unit still has names and lists that the texts can use.
