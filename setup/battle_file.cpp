@@ -89,6 +89,9 @@ bool CMainDoc::ReadBattleFile(const std::string& path) {
     TakeOver(*defenderUnits, read->defenderUnits);
     TakeOver(*defenderObjects, read->defenderObjects);
     settings = read->settings;
+    // The buildings of the last battle were all deleted with the old set-up.
+    attackerBattleBuildings.clear();
+    defenderBattleBuildings.clear();
     autosaveArmed = true;
     return true;
 }

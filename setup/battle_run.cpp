@@ -6,6 +6,7 @@
 #include "setup/replace_file.h"
 
 #include <memory>
+#include <unordered_set>
 
 namespace {
 
@@ -23,32 +24,35 @@ void CopySide(const UnitList& loose, const ObjectList& buildings, UnitList& surv
         for (const Unit* u = o->units.First(); u; u = UnitList::Next(u)) enlist(*u);
 }
 
-/// The side's building that is the given one, or nullptr when the side no longer has it.
-Object* FindBuilding(ObjectList& buildings, const Object* wanted) {
-    if (!wanted) return nullptr;
-    for (Object* o = buildings.First(); o; o = ObjectList::Next(o))
-        if (o == wanted) return o;
-    return nullptr;
-}
-
 /// Puts the survivors that still have figures back into the side: into their building
-/// when the side still has it, else among the loose units. The dead are deleted.
-void ReturnSurvivors(UnitList& survivors, UnitList& loose, ObjectList& buildings) {
+/// when the side has held it since the battle, else among the loose units. The dead are
+/// deleted.
+void ReturnSurvivors(UnitList& survivors, UnitList& loose, ObjectList& buildings,
+                     const std::unordered_set<const Object*>& battleBuildings) {
+    // A building deleted since the battle is gone even when a new one has taken its
+    // address: the copy's old reference is never followed, only looked up here.
+    std::unordered_set<const Object*> homes;
+    for (const Object* o = buildings.First(); o; o = ObjectList::Next(o))
+        if (battleBuildings.contains(o)) homes.insert(o);
     while (Unit* copy = survivors.First()) {
         survivors.Unlink(copy);
         if (!copy->HasFigures()) {
             delete copy;
             continue;
         }
-        // A building deleted or replaced since the battle is gone: never follow the
-        // copy's old reference, only compare it with the buildings the side has now.
-        Object* building = FindBuilding(buildings, copy->object);
-        copy->object = building;
-        if (building)
-            building->units.Append(copy);
+        if (!homes.contains(copy->object)) copy->object = nullptr;
+        if (copy->object)
+            copy->object->units.Append(copy);
         else
             loose.Append(copy);
     }
+}
+
+/// The side's buildings now, for telling later whether one is still the same.
+std::unordered_set<const Object*> BuildingsOf(const ObjectList& buildings) {
+    std::unordered_set<const Object*> held;
+    for (const Object* o = buildings.First(); o; o = ObjectList::Next(o)) held.insert(o);
+    return held;
 }
 
 }  // namespace
@@ -68,6 +72,8 @@ bool CMainDoc::RunBattle() {
 
     CopySide(*attackerUnits, *attackerObjects, *attackerSurvivors, attackers, *site);
     CopySide(*defenderUnits, *defenderObjects, *defenderSurvivors, defenders, *site);
+    attackerBattleBuildings = BuildingsOf(*attackerObjects);
+    defenderBattleBuildings = BuildingsOf(*defenderObjects);
 
     bool fought = false;
     if (attackers.Count() > 0 && defenders.Count() > 0) {
@@ -90,12 +96,14 @@ void CMainDoc::UpdateArmiesWithSurvivors() {
     attackerObjects->PurgeUnits();
     defenderUnits->Purge();
     defenderObjects->PurgeUnits();
-    ReturnSurvivors(*attackerSurvivors, *attackerUnits, *attackerObjects);
-    ReturnSurvivors(*defenderSurvivors, *defenderUnits, *defenderObjects);
+    ReturnSurvivors(*attackerSurvivors, *attackerUnits, *attackerObjects, attackerBattleBuildings);
+    ReturnSurvivors(*defenderSurvivors, *defenderUnits, *defenderObjects, defenderBattleBuildings);
     NumberAttackers();
     NumberDefenders();
     attackerSurvivors.reset();
     defenderSurvivors.reset();
+    attackerBattleBuildings.clear();
+    defenderBattleBuildings.clear();
 }
 
 void CMainDoc::WriteResultsFile() {

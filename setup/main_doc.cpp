@@ -50,11 +50,27 @@ void CMainDoc::ShutDown() {
 void CMainDoc::DiscardResults() {
     attackerSurvivors.reset();
     defenderSurvivors.reset();
+    attackerBattleBuildings.clear();
+    defenderBattleBuildings.clear();
     battleText.reset();
 }
 
+namespace {
+
+/// Forgets the buildings of the last battle that the side no longer holds: once gone,
+/// a building stays gone, even if a new one later takes its address.
+void ForgetGoneBuildings(std::unordered_set<const Object*>& kept, const ObjectList& buildings) {
+    if (kept.empty()) return;
+    std::unordered_set<const Object*> held;
+    for (const Object* o = buildings.First(); o; o = ObjectList::Next(o)) held.insert(o);
+    std::erase_if(kept, [&held](const Object* o) { return !held.contains(o); });
+}
+
+}  // namespace
+
 void CMainDoc::NumberAttackers() {
     if (!containersReady) return;
+    ForgetGoneBuildings(attackerBattleBuildings, *attackerObjects);
     const int next = attackerUnits->Renumber(ATTACKER_FIRST_UNIT);
     attackerObjects->RenumberUnits(next);
     attackerObjects->Renumber(ATTACKER_FIRST_OBJECT);
@@ -62,6 +78,7 @@ void CMainDoc::NumberAttackers() {
 
 void CMainDoc::NumberDefenders() {
     if (!containersReady) return;
+    ForgetGoneBuildings(defenderBattleBuildings, *defenderObjects);
     const int next = defenderUnits->Renumber(DEFENDER_FIRST_UNIT);
     defenderObjects->RenumberUnits(next);
     defenderObjects->Renumber(DEFENDER_FIRST_OBJECT);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class FieldWriter;
@@ -128,8 +129,11 @@ public:
     // --- Armies and battles ---
 
     /// Numbers the attackers: loose units then building units from 1000, buildings from 100.
+    /// The form calls it after every change to the army, so it is also where a building
+    /// that has left the army since the last battle is noted as gone for its survivors.
     void NumberAttackers();
-    /// Numbers the defenders: loose units then building units from 2000, buildings from 200.
+    /// Numbers the defenders: loose units then building units from 2000, buildings from 200;
+    /// notes the defenders' buildings gone since the last battle.
     void NumberDefenders();
     /// True when both sides hold at least one unit, loose or in a building.
     bool CanRunBattle() const;
@@ -219,6 +223,11 @@ private:
     std::unique_ptr<TextBuffer> battleText;
     std::vector<char> reportText;  // the bytes and a zero byte; empty when none
     std::unique_ptr<AList> reportRegions;
+    // The buildings each side had when the last battle was fought and has held ever
+    // since. A survivor goes back only into one of these: the address of a building
+    // deleted after the battle may be taken by a new building, which is not its own.
+    std::unordered_set<const Object*> attackerBattleBuildings;
+    std::unordered_set<const Object*> defenderBattleBuildings;
 
     FormSettings settings;
     bool containersReady = false;

@@ -203,3 +203,82 @@ TEST_F(BattleRunTest, SurvivorWhoseBuildingIsGoneComesBackLoose) {
     for (const Unit* u = doc.AttackerUnits()->First(); u; u = UnitList::Next(u)) EXPECT_EQ(u->object, nullptr);
     EXPECT_EQ(doc.AttackerObjects()->Count(), 0);
 }
+
+TEST_F(BattleRunTest, SurvivorOfABuildingGoneSinceTheBattleStaysOutOfANewOne) {
+    // A new building often takes the address of one just deleted; the survivors of the
+    // old one must still come back loose, not into the new one.
+    struct Case {
+        const char* name;
+        void (*replaceKeep)(CMainDoc& doc, const std::string& file);
+    };
+    const Case cases[] = {
+        {"deleted from the army list, a new tower added",
+         [](CMainDoc& doc, const std::string&) {
+             // As the army list does it: the units inside become loose copies, the
+             // building goes, the side is numbered; then the new building.
+             Object* keep = doc.DefenderObjects()->First();
+             doc.DefenderObjects()->Unlink(keep);
+             for (const Unit* u = keep->units.First(); u; u = UnitList::Next(u)) {
+                 auto* loose = new Unit(*u);
+                 loose->object = nullptr;
+                 doc.DefenderUnits()->Append(loose);
+             }
+             delete keep;
+             doc.NumberDefenders();
+             doc.DefenderObjects()->Append(new Object(O_TOWER, false));
+             doc.NumberDefenders();
+         }},
+        {"side cleared, a new tower added",
+         [](CMainDoc& doc, const std::string&) {
+             doc.DefenderUnits()->Purge();
+             doc.DefenderObjects()->Purge();
+             doc.NumberDefenders();
+             doc.DefenderObjects()->Append(new Object(O_TOWER, false));
+             doc.NumberDefenders();
+         }},
+        {"battle file opened, a new tower added at once",
+         [](CMainDoc& doc, const std::string& file) {
+             ASSERT_TRUE(doc.OpenBattleFile(file));
+             doc.DefenderObjects()->Append(new Object(O_TOWER, false));
+             doc.NumberDefenders();
+         }},
+    };
+    for (const Case& c : cases) {
+        // A lone viking against the example's defenders: he falls, they all live.
+        CMainDoc doc;
+        MakeDocument(doc, dir);
+        BuildMageDuel(doc);
+        const std::string file = dir.File("duel.btl");
+        ASSERT_TRUE(doc.WriteBattleFile(file));
+        doc.AttackerUnits()->Purge();
+        doc.AttackerUnits()->Append(NewUnit("Raider", I_VIKING, 1).release());
+        doc.NumberAttackers();
+        ASSERT_TRUE(doc.RunBattle()) << c.name;
+        ASSERT_EQ(Names(*doc.DefenderSurvivors()), "Spearmen (2000), Warden (2001), Archers (2002)") << c.name;
+
+        c.replaceKeep(doc, file);
+        ASSERT_GT(doc.DefenderObjects()->Count(), 0) << c.name;
+        doc.UpdateArmiesWithSurvivors();
+        for (const Object* o = doc.DefenderObjects()->First(); o; o = ObjectList::Next(o))
+            EXPECT_EQ(o->units.Count(), 0) << c.name;
+        EXPECT_EQ(Names(*doc.DefenderUnits()), "Spearmen (2000), Warden (2001), Archers (2002)") << c.name;
+        for (const Unit* u = doc.DefenderUnits()->First(); u; u = UnitList::Next(u))
+            EXPECT_EQ(u->object, nullptr) << c.name;
+    }
+}
+
+TEST_F(BattleRunTest, SurvivorsOfAKeptBuildingGoBackAfterTheArmyWasEdited) {
+    // Buildings added beside it and a loose unit deleted do not part the keep from its units.
+    doc.AttackerUnits()->Purge();
+    doc.AttackerUnits()->Append(NewUnit("Raider", I_VIKING, 1).release());
+    doc.NumberAttackers();
+    ASSERT_TRUE(doc.RunBattle());
+    Object* keep = doc.DefenderObjects()->First();
+    doc.DefenderObjects()->Append(new Object(O_TOWER, false));
+    doc.NumberDefenders();
+    doc.DefenderUnits()->Purge();
+    doc.NumberDefenders();
+    doc.UpdateArmiesWithSurvivors();
+    EXPECT_EQ(Names(keep->units), "Warden (2001), Archers (2002)");
+    EXPECT_EQ(Names(*doc.DefenderUnits()), "Spearmen (2000)");
+}
