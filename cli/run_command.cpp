@@ -1,7 +1,10 @@
 #include "cli/cli.h"
 
+#include "battle/battle.h"
 #include "setup/main_doc.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -61,6 +64,24 @@ std::string EmptySides(const CMainDoc& doc) {
     return attackers ? "the attackers have" : "the defenders have";
 }
 
+/// The men and monsters of the side, loose and in its buildings, summed without overflow.
+int64_t FiguresOf(const UnitList& loose, const ObjectList& buildings) {
+    int64_t figures = 0;
+    for (const Unit* u = loose.First(); u; u = UnitList::Next(u)) figures += u->FigureCount();
+    for (const Object* o = buildings.First(); o; o = ObjectList::Next(o))
+        for (const Unit* u = o->units.First(); u; u = UnitList::Next(u)) figures += u->FigureCount();
+    return figures;
+}
+
+/// Why the battle refused a set-up in which both sides have units.
+std::string WhyNotFought(const CMainDoc& doc) {
+    const int64_t largest = std::max(FiguresOf(*doc.AttackerUnits(), *doc.AttackerObjects()),
+                                     FiguresOf(*doc.DefenderUnits(), *doc.DefenderObjects()));
+    if (largest > MAX_ARMY_SOLDIERS)
+        return "a side has more than " + std::to_string(MAX_ARMY_SOLDIERS) + " men and monsters";
+    return "a side has no man or monster to fight with";
+}
+
 }  // namespace
 
 ExitCode RunCommand(CMainDoc& doc, int repeat) {
@@ -79,7 +100,7 @@ ExitCode RunCommand(CMainDoc& doc, int repeat) {
     // Every battle is fought from the same armies; the random sequence runs on.
     for (int battle = 0; battle < repeat; ++battle) {
         if (!doc.RunBattle()) {
-            Complain("the battle cannot be fought: a side has no man or monster to fight with");
+            Complain("the battle cannot be fought: " + WhyNotFought(doc));
             return EXIT_CANNOT_RUN;
         }
         if (!CopyToOutput(results)) {

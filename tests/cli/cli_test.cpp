@@ -146,6 +146,9 @@ TEST_F(CliTest, EachFailureHasItsOwnExitCodeAndMessage) {
         doc.DefenderUnits()->Purge();
         doc.DefenderObjects()->Purge();
     });
+    const std::string horde = ExampleWith("horde.btl", [](CMainDoc& doc) {
+        UnitList::Next(doc.AttackerUnits()->First())->SetItem(I_PLAINSMAN, 2000000);
+    });
     const std::string nobody = ExampleWith("ghosts.btl", [](CMainDoc& doc) {
         doc.DefenderUnits()->Purge();
         for (Unit* u = doc.DefenderObjects()->First()->units.First(); u; u = UnitList::Next(u)) u->items.Purge();
@@ -175,6 +178,7 @@ TEST_F(CliTest, EachFailureHasItsOwnExitCodeAndMessage) {
         {"damaged file", {"run", damaged}, 4, "Load Error: Damaged Battle File:\n" + damaged + "\n"},
         {"no defenders", {"run", noDefenders}, 5, "the defenders have no unit"},
         {"no defender with figures", {"run", nobody}, 5, "no man or monster"},
+        {"side too large to fight", {"run", horde}, 5, "more than 1000000 men and monsters"},
     };
     for (const Case& c : cases) {
         const CliResult run = RunCli(c.args, work.string());
