@@ -54,6 +54,7 @@ Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrai
         Unit* unit = static_cast<Location*>(e)->unit;
         if (!unit) continue;
         const bool keptBehind = unit->HasFlag(FLAG_BEHIND) != 0;
+        const UnitLevels levels(*unit);
         // Equipping men takes items out of this very list and puts unusable ones back
         // at its tail, but never touches a man or monster entry; so the entry after the
         // current one is fetched only once its soldiers are built.
@@ -63,7 +64,7 @@ Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrai
             const bool man = (ItemTypes[race].kind & KIND_MAN) != 0;
             for (int i = 0; i < item->num && front + behind < total; ++i) {
                 const auto index = static_cast<uint32_t>(roster.Size());
-                roster.Add(*unit, terrain, race);
+                roster.Add(*unit, terrain, race, levels);
                 if (man && keptBehind) {
                     slots[static_cast<size_t>(total - 1 - behind++)] = index;
                 } else {

@@ -27,14 +27,6 @@ int ReachClass(int flags) {
     return 1;
 }
 
-// The WeaponTypes flags of the weapon a soldier carries; 0 when he has none.
-int WeaponFlags(const Soldier& s) {
-    if (s.weapon == -1) return 0;
-    const ItemType* item = ItemTypeAt(s.weapon);
-    const WeaponType* w = item ? WeaponTypeAt(item->subIndex) : nullptr;
-    return w ? w->flags : 0;
-}
-
 }  // namespace
 
 bool Army::IsValidTarget(int special, int slot) const {
@@ -101,7 +93,7 @@ bool Army::Strike(int slot, int kind, int level, int flags, int weaponClass, int
     if ((flags & WEAPON_PIERCING) && d > 0) d = 0;
     // The longer weapon has the better of the exchange.
     const int reach = ReachClass(flags);
-    const int targetReach = ReachClass(WeaponFlags(target));
+    const int targetReach = ReachClass(target.weaponType->flags);
     if (targetReach < reach) l += 1;
     if (targetReach > reach) d += 1;
     if (target.mount != -1) l += mountedTargetBonus;

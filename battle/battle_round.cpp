@@ -6,17 +6,6 @@
 #include "model/model.h"
 #include "rules/rules.h"
 
-namespace {
-
-/// The weapon row the soldier strikes with; row 0, all zero, when he has none.
-const WeaponType& WeaponOf(const Soldier& soldier) {
-    const ItemType* item = ItemTypeAt(soldier.weapon);
-    const WeaponType* row = item ? WeaponTypeAt(item->subIndex) : nullptr;
-    return row ? *row : WeaponTypes[0];
-}
-
-}  // namespace
-
 void Battle::FreeRound(Army& acting, Army& other) {
     AddLine(ShownName(acting.leader) + " gets a free round of attacks.");
     // A free round starts both sides' shields afresh.
@@ -84,7 +73,7 @@ void Battle::SoldierTurn(int round, Soldier& soldier, Army& /*own*/, Army& enemy
     int n = soldier.attacks;
     if (n < 0) n = (round % -n == 1) ? 1 : 0;
 
-    const WeaponType& w = WeaponOf(soldier);
+    const WeaponType& w = *soldier.weaponType;
     for (int i = 0; i < n; ++i) {
         // From behind the lines only missile weapons reach the enemy.
         if (behind && !(w.flags & WEAPON_RANGED)) return;

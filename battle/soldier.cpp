@@ -6,7 +6,10 @@
 #include "model/unit.h"
 #include "rules/rules.h"
 
-Soldier::Soldier(Unit& unit, int terrain, int race) : unit(unit), race(race) {
+Soldier::Soldier(Unit& unit, int terrain, int race) : Soldier(unit, terrain, race, UnitLevels(unit)) {}
+
+Soldier::Soldier(Unit& unit, int terrain, int race, const UnitLevels& levels)
+    : unit(unit), race(race), weaponType(&WeaponTypes[0]), armorType(&ArmorTypes[0]) {
     const ItemType* item = ItemTypeAt(race);
     if (item && (item->kind & KIND_MONSTER)) {
         SetUpMonster();
@@ -14,12 +17,21 @@ Soldier::Soldier(Unit& unit, int terrain, int race) : unit(unit), race(race) {
     }
     // A man: named after his unit, equipped from its items in this order.
     AString::operator=(TextOf(unit.shownName.get()));
-    SetUpHealing();
+    SetUpHealing(levels);
     SetUpCombatSpell();
     SetUpBattleItems();
     SetUpArmor();
-    SetUpMount(terrain);
-    SetUpWeapon();
+    SetUpMount(terrain, levels);
+    SetUpWeapon(levels);
+    FindRows();
+}
+
+void Soldier::FindRows() {
+    const ItemType* item = ItemTypeAt(weapon);
+    if (const WeaponType* row = item ? WeaponTypeAt(item->subIndex) : nullptr) weaponType = row;
+    // Armour rows start at item 1: a value below it is no armour.
+    item = armor >= 1 ? ItemTypeAt(armor) : nullptr;
+    if (const ArmorType* row = item ? ArmorTypeAt(item->subIndex) : nullptr) armorType = row;
 }
 
 void Soldier::SetUpMonster() {
@@ -72,11 +84,7 @@ void Soldier::ApplyEffect(int effect) {
 }
 
 bool Soldier::ArmorSaves(RandomState& random, int weaponClass) const {
-    const ArmorType* row = &ArmorTypes[0];
-    if (armor >= 1) {
-        const ItemType* item = ItemTypeAt(armor);
-        if (item && ArmorTypeAt(item->subIndex)) row = ArmorTypeAt(item->subIndex);
-    }
+    const ArmorType* row = armorType;
     if (weaponClass < 0 || weaponClass >= static_cast<int>(std::size(row->saveClass))) return false;
     const int chance = row->saveClass[weaponClass];
     if (chance <= 0) return false;

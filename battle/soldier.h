@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/astring.h"
+#include "battle/unit_levels.h"
 #include "rules/attack_kind.h"
 
+struct ArmorType;
 struct RandomState;
 class Unit;
+struct WeaponType;
 
 // Effects that attacks inflict on a soldier (Soldier::effects); they last until
 // the end of the battle.
@@ -22,6 +25,9 @@ public:
     /// A soldier of the given race (an ItemTypes row of a man or monster the unit holds),
     /// fighting in the given TerrainTypes row; a man takes his equipment from the unit.
     Soldier(Unit& unit, int terrain, int race);
+    /// The same soldier, with the unit's levels already taken (the army builds all the men
+    /// of a unit with one UnitLevels).
+    Soldier(Unit& unit, int terrain, int race, const UnitLevels& levels);
     Soldier(const Soldier&) = delete;
     Soldier& operator=(const Soldier&) = delete;
     ~Soldier() override = default;
@@ -38,31 +44,39 @@ public:
     /// ReturnEquipment, then takes one of the soldier's race out of the unit.
     void FinishDead();
 
-    Unit& unit;            // not owned
-    int race;              // ItemTypes row of the man or monster
+    Unit& unit;  // not owned
+    int race;    // ItemTypes row of the man or monster
+
+    // What every attack reads of its attacker and its target, kept together. The two rows
+    // are those of weapon and armor, looked up once when the soldier is built (neither
+    // changes afterwards); a soldier without either has row 0 of its table.
+    const WeaponType* weaponType = nullptr;
+    const ArmorType* armorType = nullptr;
+    int defense[DEFENSE_COUNT] = {0, -2, -2, -2, 0, 0};  // by attack kind Melee .. Missile
     int mount = -1;        // ItemTypes row of the mount ridden, -1 none
+    int special = -1;      // special attack or shield id, -1 none
+    int attacks = 1;       // attacks per round; -N: one attack every N rounds
+    int attack = 0;        // attack level of normal attacks
+    int hits = 1;          // the soldier dies when they reach 0
+    int effects = 0;       // SoldierEffect bits
+
+    int invulnerable = 0;  // 1 with an amulet of invulnerability
+    int specialLevel = 0;
+    int weapon = -1;       // ItemTypes row of the weapon, -1 none
+    int armor = -1;        // ItemTypes row of the armor worn, -1 none
     int healCount = 0;     // treatments left to give after the battle
     int healLevel = 0;     // HealTable row, 0 to 5
     int healItem = -1;     // ItemTypes row used up per treatment, -1 none
     int healable = 1;      // 1 while a healer may still revive the soldier
-    int weapon = -1;       // ItemTypes row of the weapon, -1 none
-    int attack = 0;        // attack level of normal attacks
-    int attacks = 1;       // attacks per round; -N: one attack every N rounds
-    int special = -1;      // special attack or shield id, -1 none
-    int specialLevel = 0;
-    int defense[DEFENSE_COUNT] = {0, -2, -2, -2, 0, 0};  // by attack kind Melee .. Missile
-    int armor = -1;        // ItemTypes row of the armor worn, -1 none
-    int hits = 1;          // the soldier dies when they reach 0
     int battleItems = 0;   // bit k set when BattleItemTypes row k was taken (k = 1..6)
-    int invulnerable = 0;  // 1 with an amulet of invulnerability
-    int effects = 0;       // SoldierEffect bits
 
 private:
     void SetUpMonster();
-    void SetUpHealing();
+    void SetUpHealing(const UnitLevels& levels);
     void SetUpCombatSpell();
     void SetUpBattleItems();
     void SetUpArmor();
-    void SetUpMount(int terrain);
-    void SetUpWeapon();
+    void SetUpMount(int terrain, const UnitLevels& levels);
+    void SetUpWeapon(const UnitLevels& levels);
+    void FindRows();
 };

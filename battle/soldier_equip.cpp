@@ -39,10 +39,10 @@ int HighestRowHeld(const Unit& unit, int kindBits, int from) { return RowHeld(un
 
 }  // namespace
 
-void Soldier::SetUpHealing() {
+void Soldier::SetUpHealing(const UnitLevels& levels) {
     // A mage heals by magic, needing no herbs.
     if (unit.type == UNIT_MAGE) {
-        const int level = std::min(unit.SkillLevel(S_MAGICAL_HEALING), HEAL_LEVEL_COUNT - 1);
+        const int level = std::min(levels.magicalHealing, HEAL_LEVEL_COUNT - 1);
         healLevel = level;
         if (level > 0) {
             healCount = HealTable[level].patients;
@@ -51,7 +51,7 @@ void Soldier::SetUpHealing() {
         }
     }
     // Anyone with healing treats a few casualties per level, one herb each.
-    const int treatments = unit.SkillLevel(S_HEALING) * RuleConstants.herbHealsPerLevel;
+    const int treatments = levels.healing * RuleConstants.herbHealsPerLevel;
     if (treatments < 1) {
         healLevel = 0;
         healCount = 0;
@@ -111,7 +111,7 @@ void Soldier::SetUpArmor() {
     if (row != -1) armor = unit.TakeItem(KIND_ARMOR, row);
 }
 
-void Soldier::SetUpMount(int terrain) {
+void Soldier::SetUpMount(int terrain, const UnitLevels& levels) {
     const TerrainType* t = TerrainTypeAt(terrain);
     const int f = t ? t->flags : 0;
     if (!(f & (TERRAIN_RIDE | TERRAIN_FLY))) return;
@@ -124,7 +124,7 @@ void Soldier::SetUpMount(int terrain) {
         const bool usable = ((f & TERRAIN_FLY) && it.flyCapacity != 0) ||
                             ((f & TERRAIN_FLY) && (f & TERRAIN_RIDE)) ||
                             (!(f & TERRAIN_FLY) && it.rideCapacity != 0);
-        const int level = unit.SkillLevel(m.skill);
+        const int level = levels.mount[row];
         if (usable && level >= m.minLevel) {
             int bonus = std::min(level, m.maxBonus);
             // A flyer kept on the ground fights as an ordinary mount.
@@ -139,8 +139,8 @@ void Soldier::SetUpMount(int terrain) {
     }
 }
 
-void Soldier::SetUpWeapon() {
-    const int combat = unit.SkillLevel(S_COMBAT);
+void Soldier::SetUpWeapon(const UnitLevels& levels) {
+    const int combat = levels.combat;
     for (int row = LowestRowHeld(unit, KIND_WEAPON, 1, WEAPON_COUNT); row != -1;
          row = LowestRowHeld(unit, KIND_WEAPON, row + 1, WEAPON_COUNT)) {
         const int item = unit.TakeItem(KIND_WEAPON, row);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "battle/soldier.h"
 
@@ -22,10 +23,11 @@ public:
         data = allocator.allocate(capacity);
         this->capacity = capacity;
     }
-    /// Builds the next soldier in place (see Soldier's constructor); returns it.
-    Soldier& Add(Unit& unit, int terrain, int race) {
+    /// Builds the next soldier in place from the arguments of a Soldier constructor; returns it.
+    template <typename... Args>
+    Soldier& Add(Args&&... args) {
         if (count == capacity) throw std::length_error("soldier roster full");
-        Soldier* soldier = std::construct_at(data + count, unit, terrain, race);
+        Soldier* soldier = std::construct_at(data + count, std::forward<Args>(args)...);
         ++count;
         return *soldier;
     }
