@@ -63,6 +63,9 @@ public:
     /// Moves the share of moving of total men out of every entry into a new list (entries
     /// of 0 days included there); entries left with 0 days are deleted here.
     std::unique_ptr<SkillList> Split(int total, int moving);
+    /// Takes the share of moving of total men away from every entry, as Split does, and
+    /// drops it; entries left with 0 days are deleted.
+    void Lose(int total, int moving);
     /// Replaces the whole list by clones of the other's entries, in its order.
     void CopyFrom(const SkillList& other);
 

@@ -74,6 +74,19 @@ std::unique_ptr<SkillList> SkillList::Split(int total, int moving) {
     return moved;
 }
 
+void SkillList::Lose(int total, int moving) {
+    for (Skill* skill = First(); skill;) {
+        Skill* next = Next(skill);
+        // The same share as Skill::Split, without a list to carry it away.
+        if (total > 0) skill->days -= static_cast<int>(int64_t{skill->days} * moving / total);
+        if (skill->days == 0) {
+            Unlink(skill);
+            delete skill;
+        }
+        skill = next;
+    }
+}
+
 void SkillList::CopyFrom(const SkillList& other) {
     if (&other == this) return;
     Purge();

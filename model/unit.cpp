@@ -113,7 +113,7 @@ void Unit::SetItem(int itemType, int n) {
     // lost. A count that falls below 0 takes every day away, not more than there are.
     if (after < before && before > 0) {
         const int moving = before - std::max(after, 0);
-        skills.Split(before, moving);
+        skills.Lose(before, moving);
     }
 }
 

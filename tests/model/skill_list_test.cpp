@@ -95,6 +95,23 @@ TEST(SkillSplit, ListSplitDeletesEmptiedEntriesAndReturnsEveryShare) {
     EXPECT_EQ(Entries(*moved), (std::vector<Entry>{{S_COMBAT, 67}, {S_RIDING, 1}}));
 }
 
+TEST(SkillSplit, LoseLeavesWhatSplitLeaves) {
+    struct Case { const char* name; int total; int moving; };
+    const Case cases[] = {{"a third", 3, 1}, {"all", 2, 2}, {"no men", 0, 1}};
+    for (const Case& c : cases) {
+        SkillList split;
+        SkillList lose;
+        for (SkillList* list : {&split, &lose}) {
+            list->SetDays(S_COMBAT, 100);
+            list->SetDays(S_RIDING, 1);
+            list->SetDays(S_TACTICS, 2147483647);
+        }
+        split.Split(c.total, c.moving);
+        lose.Lose(c.total, c.moving);
+        EXPECT_EQ(Entries(lose), Entries(split)) << c.name;
+    }
+}
+
 TEST(SkillListReport, LevelAndDaysPerMan) {
     struct Case { const char* name; std::vector<Entry> skills; int men; const char* text; };
     const Case cases[] = {
