@@ -53,25 +53,7 @@ Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrai
     for (AListElem* e = locations.Head(); e; e = AList::NextOf(e)) {
         Unit* unit = static_cast<Location*>(e)->unit;
         if (!unit) continue;
-        const bool keptBehind = unit->HasFlag(FLAG_BEHIND) != 0;
-        const UnitLevels levels(*unit);
-        // Equipping men takes items out of this very list and puts unusable ones back
-        // at its tail, but never touches a man or monster entry; so the entry after the
-        // current one is fetched only once its soldiers are built.
-        for (Item* item = unit->items.First(); item; item = ItemList::Next(item)) {
-            if (!IsFigure(item->type)) continue;
-            const int race = item->type;
-            const bool man = (ItemTypes[race].kind & KIND_MAN) != 0;
-            for (int i = 0; i < item->num && front + behind < total; ++i) {
-                const auto index = static_cast<uint32_t>(roster.Size());
-                roster.Add(*unit, terrain, race, levels);
-                if (man && keptBehind) {
-                    slots[static_cast<size_t>(total - 1 - behind++)] = index;
-                } else {
-                    slots[static_cast<size_t>(front++)] = index;
-                }
-            }
-        }
+        BuildSoldiersOf(*unit, terrain, front, behind);
     }
 
     frontWaitingEnd = front;

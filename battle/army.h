@@ -103,6 +103,9 @@ public:
     int total = 0;
 
 private:
+    /// Builds the soldiers of one unit into the roster, its front soldiers from slot front
+    /// up and those kept behind from slot total - 1 - behind down; counts them in both.
+    void BuildSoldiersOf(Unit& unit, int terrain, int& front, int& behind);
     /// The strongest shield against the kind (earliest among equals), or nullptr.
     Shield* StrongestShield(int kind) const;
     /// One attack on a chosen target; true when it struck home.

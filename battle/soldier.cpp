@@ -1,6 +1,7 @@
 #include "battle/soldier.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/random.h"
 #include "model/unit.h"
@@ -8,7 +9,7 @@
 
 Soldier::Soldier(Unit& unit, int terrain, int race) : Soldier(unit, terrain, race, UnitLevels(unit)) {}
 
-Soldier::Soldier(Unit& unit, int terrain, int race, const UnitLevels& levels)
+Soldier::Soldier(Unit& unit, int terrain, int race, const UnitLevels& levels, EquipmentLog* log)
     : unit(unit), race(race), weaponType(&WeaponTypes[0]), armorType(&ArmorTypes[0]) {
     const ItemType* item = ItemTypeAt(race);
     if (item && (item->kind & KIND_MONSTER)) {
@@ -19,11 +20,35 @@ Soldier::Soldier(Unit& unit, int terrain, int race, const UnitLevels& levels)
     AString::operator=(TextOf(unit.shownName.get()));
     SetUpHealing(levels);
     SetUpCombatSpell();
-    SetUpBattleItems();
-    SetUpArmor();
-    SetUpMount(terrain, levels);
-    SetUpWeapon(levels);
+    SetUpBattleItems(log);
+    SetUpArmor(log);
+    SetUpMount(terrain, levels, log);
+    SetUpWeapon(levels, log);
     FindRows();
+}
+
+Soldier::Soldier(SameAs same)
+    : AString(same.first),
+      unit(same.first.unit),
+      race(same.first.race),
+      weaponType(same.first.weaponType),
+      armorType(same.first.armorType),
+      mount(same.first.mount),
+      special(same.first.special),
+      attacks(same.first.attacks),
+      attack(same.first.attack),
+      hits(same.first.hits),
+      effects(same.first.effects),
+      invulnerable(same.first.invulnerable),
+      specialLevel(same.first.specialLevel),
+      weapon(same.first.weapon),
+      armor(same.first.armor),
+      healCount(same.first.healCount),
+      healLevel(same.first.healLevel),
+      healItem(same.first.healItem),
+      healable(same.first.healable),
+      battleItems(same.first.battleItems) {
+    std::copy(std::begin(same.first.defense), std::end(same.first.defense), std::begin(defense));
 }
 
 void Soldier::FindRows() {

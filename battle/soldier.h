@@ -5,6 +5,7 @@
 #include "rules/attack_kind.h"
 
 struct ArmorType;
+class EquipmentLog;
 struct RandomState;
 class Unit;
 struct WeaponType;
@@ -26,8 +27,16 @@ public:
     /// fighting in the given TerrainTypes row; a man takes his equipment from the unit.
     Soldier(Unit& unit, int terrain, int race);
     /// The same soldier, with the unit's levels already taken (the army builds all the men
-    /// of a unit with one UnitLevels).
-    Soldier(Unit& unit, int terrain, int race, const UnitLevels& levels);
+    /// of a unit with one UnitLevels); a man notes the changes to the unit's items in the
+    /// log, when one is given.
+    Soldier(Unit& unit, int terrain, int race, const UnitLevels& levels, EquipmentLog* log = nullptr);
+    /// A man equipped as the given one of the same unit and race, who took his equipment
+    /// through EquipmentLog::Replay of the log of that man's building: this constructor
+    /// takes nothing itself.
+    struct SameAs {
+        const Soldier& first;
+    };
+    explicit Soldier(SameAs same);
     Soldier(const Soldier&) = delete;
     Soldier& operator=(const Soldier&) = delete;
     ~Soldier() override = default;
@@ -44,6 +53,7 @@ public:
     /// ReturnEquipment, then takes one of the soldier's race out of the unit.
     void FinishDead();
 
+    // Every field below is also copied by Soldier(SameAs).
     Unit& unit;  // not owned
     int race;    // ItemTypes row of the man or monster
 
@@ -74,9 +84,9 @@ private:
     void SetUpMonster();
     void SetUpHealing(const UnitLevels& levels);
     void SetUpCombatSpell();
-    void SetUpBattleItems();
-    void SetUpArmor();
-    void SetUpMount(int terrain, const UnitLevels& levels);
-    void SetUpWeapon(const UnitLevels& levels);
+    void SetUpBattleItems(EquipmentLog* log);
+    void SetUpArmor(EquipmentLog* log);
+    void SetUpMount(int terrain, const UnitLevels& levels, EquipmentLog* log);
+    void SetUpWeapon(const UnitLevels& levels, EquipmentLog* log);
     void FindRows();
 };

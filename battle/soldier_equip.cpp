@@ -1,15 +1,29 @@
 #include <algorithm>
 
+#include "battle/equipment_log.h"
 #include "battle/soldier.h"
 #include "model/unit.h"
 #include "rules/rules.h"
 
 namespace {
 
-// Puts one item back that a soldier took but cannot use; an entry that was used up
-// comes back at the tail of the list.
+// Puts items back into the unit; an entry that was used up comes back at the tail of
+// the list.
 void GiveBack(Unit& unit, int type, int amount = 1) {
     unit.items.SetNum(type, unit.items.GetNum(type) + amount);
+}
+
+// Puts back one item that a man took but cannot use, noting it in the log, if any.
+void PutBackUnused(Unit& unit, int type, EquipmentLog* log) {
+    GiveBack(unit, type);
+    if (log) log->GiveBack(type);
+}
+
+// Unit::TakeItem, noting what was taken in the log, if any.
+int Take(Unit& unit, int kindBits, int row, EquipmentLog* log) {
+    const int type = unit.TakeItem(kindBits, row);
+    if (log && type != -1) log->Take(kindBits, row, type);
+    return type;
 }
 
 // A man tries the rows of a table in turn and takes from the first row of which his unit
@@ -80,14 +94,14 @@ void Soldier::SetUpCombatSpell() {
     }
 }
 
-void Soldier::SetUpBattleItems() {
+void Soldier::SetUpBattleItems(EquipmentLog* log) {
     // Tried from the last row to the first: shields before staffs and the runesword.
     for (int row = HighestRowHeld(unit, KIND_BATTLE, BATTLE_ITEM_COUNT - 1); row != -1;
          row = HighestRowHeld(unit, KIND_BATTLE, row - 1)) {
         const BattleItemType& b = BattleItemTypes[row];
         if ((b.flags & BATTLE_SPECIAL) && special != -1) continue;
         if ((b.flags & BATTLE_MAGE_ONLY) && unit.type != UNIT_MAGE) continue;
-        const int item = unit.TakeItem(KIND_BATTLE, row);
+        const int item = Take(unit, KIND_BATTLE, row, log);
         if (item == -1) continue;
         battleItems |= 1 << row;
         if (b.flags & BATTLE_SPECIAL) {
@@ -105,19 +119,19 @@ void Soldier::SetUpBattleItems() {
     }
 }
 
-void Soldier::SetUpArmor() {
+void Soldier::SetUpArmor(EquipmentLog* log) {
     // Lower rows are the better armours, so a man wears the best one left.
     const int row = LowestRowHeld(unit, KIND_ARMOR, 1, ARMOR_COUNT);
-    if (row != -1) armor = unit.TakeItem(KIND_ARMOR, row);
+    if (row != -1) armor = Take(unit, KIND_ARMOR, row, log);
 }
 
-void Soldier::SetUpMount(int terrain, const UnitLevels& levels) {
+void Soldier::SetUpMount(int terrain, const UnitLevels& levels, EquipmentLog* log) {
     const TerrainType* t = TerrainTypeAt(terrain);
     const int f = t ? t->flags : 0;
     if (!(f & (TERRAIN_RIDE | TERRAIN_FLY))) return;
     for (int row = LowestRowHeld(unit, KIND_MOUNT, 1, MOUNT_COUNT); row != -1;
          row = LowestRowHeld(unit, KIND_MOUNT, row + 1, MOUNT_COUNT)) {
-        const int item = unit.TakeItem(KIND_MOUNT, row);
+        const int item = Take(unit, KIND_MOUNT, row, log);
         if (item == -1) continue;
         const ItemType& it = ItemTypes[item];
         const MountType& m = MountTypes[row];
@@ -135,19 +149,19 @@ void Soldier::SetUpMount(int terrain, const UnitLevels& levels) {
             mount = item;
             return;
         }
-        GiveBack(unit, item);
+        PutBackUnused(unit, item, log);
     }
 }
 
-void Soldier::SetUpWeapon(const UnitLevels& levels) {
+void Soldier::SetUpWeapon(const UnitLevels& levels, EquipmentLog* log) {
     const int combat = levels.combat;
     for (int row = LowestRowHeld(unit, KIND_WEAPON, 1, WEAPON_COUNT); row != -1;
          row = LowestRowHeld(unit, KIND_WEAPON, row + 1, WEAPON_COUNT)) {
-        const int item = unit.TakeItem(KIND_WEAPON, row);
+        const int item = Take(unit, KIND_WEAPON, row, log);
         if (item == -1) continue;
         const int usable = unit.WeaponUsable(row, mount);
         if (usable == 0) {
-            GiveBack(unit, item);
+            PutBackUnused(unit, item, log);
             continue;
         }
         const WeaponType& w = WeaponTypes[row];

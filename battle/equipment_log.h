@@ -1,0 +1,48 @@
+#pragma once
+
+class Unit;
+
+// The changes one man's equipping made to his unit's items, in order: the rows he took
+// from and the items he gave back unused. Every choice a man makes depends only on the
+// unit's entries, their order and which of them still hold something, so the next man
+// of the unit who finds them alike makes the very same changes, which are replayed here
+// without the searching.
+class EquipmentLog {
+public:
+    /// Forgets every change.
+    void Clear() {
+        size = 0;
+        overflowed = false;
+    }
+    /// Notes that one item of the kind and row was taken, and that it was of the type.
+    void Take(int kindBits, int row, int type) { Add({kindBits, row, type}); }
+    /// Notes that one item of the type was put back.
+    void GiveBack(int type) { Add({0, 0, type}); }
+    /// Whether every change fitted in the log, so that it can be replayed.
+    bool Complete() const { return !overflowed; }
+    /// Makes the same changes to the unit's items. Throws std::logic_error when an item
+    /// taken is not of the type noted: the items were not as the first man found them.
+    void Replay(Unit& unit) const;
+
+private:
+    struct Change {
+        int kindBits;  // 0: the type was given back
+        int row;
+        int type;
+    };
+    // Six battle items, an armour, three mounts and fifteen weapons, each mount and weapon
+    // possibly given back.
+    static constexpr int MAX_CHANGES = 6 + 1 + 2 * 3 + 2 * 15;
+
+    void Add(const Change& change) {
+        if (size == MAX_CHANGES) {
+            overflowed = true;
+            return;
+        }
+        changes[size++] = change;
+    }
+
+    Change changes[MAX_CHANGES] = {};
+    int size = 0;
+    bool overflowed = false;
+};
