@@ -21,7 +21,10 @@ void FieldReader::Close() {
 }
 
 bool FieldReader::SkipWhiteSpace() {
-    for (;;) {
+    // No file this program writes has more than a few blank lines in a row; a
+    // stream of white space or zero bytes without end (a device, a damaged disk
+    // image) counts as the end of the file instead of holding the reader forever.
+    for (long skipped = 0; skipped <= MAX_WHITE_SPACE_RUN; ++skipped) {
         const int c = std::getc(file);
         if (c == EOF) return false;
         if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\0') {
@@ -29,6 +32,7 @@ bool FieldReader::SkipWhiteSpace() {
             return true;
         }
     }
+    return false;
 }
 
 AString* FieldReader::ReadString() {
@@ -64,22 +68,24 @@ int32_t FieldReader::ReadInt() {
         negative = c == '-';
         c = std::getc(file);
     }
-    // Accumulate the magnitude wide enough that no number of digits overflows it
-    // unnoticed: a value beyond 32 bits counts as damage, like a missing number.
+    // A value beyond 32 bits counts as damage, like a missing number. The reader
+    // fails after such a value, so the digits left unread do not matter, and a run
+    // of digits longer than a line cannot hold it either.
     constexpr int64_t limit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
     int64_t magnitude = 0;
-    bool anyDigit = false;
+    int32_t digits = 0;
     bool tooLarge = false;
     while (c >= '0' && c <= '9') {
-        anyDigit = true;
-        if (!tooLarge) {
-            magnitude = magnitude * 10 + (c - '0');
-            if (magnitude > limit) tooLarge = true;
+        ++digits;
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit || digits > MAX_FIELD_LINE) {
+            tooLarge = true;
+            break;
         }
         c = std::getc(file);
     }
-    if (c != EOF) std::ungetc(c, file);
-    if (!anyDigit || tooLarge || (!negative && magnitude == limit)) {
+    if (!tooLarge && c != EOF) std::ungetc(c, file);
+    if (digits == 0 || tooLarge || (!negative && magnitude == limit)) {
         failed = true;
         return 0;
     }

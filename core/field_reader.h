@@ -9,6 +9,11 @@
 // Longest value a line gives back; a longer line comes back as several values.
 constexpr int32_t MAX_FIELD_LINE = 1022;
 
+// Longest run of white space skipped before a value; a longer one reads as the end
+// of the file, so an endless stream (such as a device of zero bytes) cannot hold
+// the reader.
+constexpr long MAX_WHITE_SPACE_RUN = 1L << 20;
+
 // Reads one of the game's plain-text files, one value per line. White space,
 // whole blank lines included, is skipped before every value; a CR before the LF
 // is not part of the value.

@@ -134,6 +134,10 @@ TEST_F(FieldFile, IntegerValues) {
         {"a sign alone", "-\r\n", 0, true},
         {"empty file", "", 0, true},
         {"only blank lines", "\r\n\r\n", 0, true},
+        {"leading zeros", "007\r\n", 7, false},
+        {"a line of zeros longer than a line", std::string(MAX_FIELD_LINE + 1, '0') + "\r\n", 0, true},
+        {"white space longer than any file has", std::string(MAX_WHITE_SPACE_RUN + 1, '\n') + "5\r\n", 0, true},
+        {"white space just short of that", std::string(MAX_WHITE_SPACE_RUN, '\n') + "5\r\n", 5, false},
     };
     for (const Case& c : cases) {
         WriteBytes(c.bytes);
@@ -201,6 +205,18 @@ TEST_F(FieldFile, OpeningFailuresAreReportedQuietly) {
 
 // A save goes to a scratch file and is renamed over the old one only when
 // Close() says every byte arrived; a full disk must not look like success.
+// A device that never ends gives zero bytes for ever: the reader must give up.
+TEST(FieldReaderDevice, EndlessZeroBytesReadAsTheEnd) {
+    FieldReader reader;
+    if (!reader.Open("/dev/zero")) GTEST_SKIP() << "no /dev/zero here";
+    EXPECT_EQ(reader.ReadInt(), 0);
+    EXPECT_TRUE(reader.Failed());
+    FieldReader strings;
+    ASSERT_TRUE(strings.Open("/dev/zero"));
+    EXPECT_EQ(strings.ReadString(), nullptr);
+    EXPECT_TRUE(strings.Failed());
+}
+
 TEST(FieldWriterSave, FullDiskMakesCloseFail) {
     FieldWriter writer;
     if (!writer.Open("/dev/full")) GTEST_SKIP() << "no /dev/full here";
