@@ -109,7 +109,7 @@ void CMainDoc::UpdateArmiesWithSurvivors() {
 void CMainDoc::WriteResultsFile() {
     if (!HasResults() || resultsPath.empty()) return;
     // A results file that cannot be written is skipped; the results stay on view.
-    WriteReplacing(resultsPath, [this](FieldWriter& out) { WriteResults(out); });
+    WriteReplacing(resultsPath, [this](FieldWriter& out) { WriteResults(out); }, Durability::Flushed);
 }
 
 namespace {

@@ -2,10 +2,27 @@
 
 #include "core/field_writer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 
-bool WriteReplacing(const std::string& path, const std::function<void(FieldWriter&)>& write) {
+namespace {
+
+/// True when the file's bytes have reached the disk.
+bool SyncToDisk(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+}  // namespace
+
+bool WriteReplacing(const std::string& path, const std::function<void(FieldWriter&)>& write,
+                    Durability durability) {
     // A full disk or a crash halfway must never leave half a file in place of the good
     // one: the old file is replaced in one rename, after the new one is complete.
     const std::string scratch = path + SCRATCH_SUFFIX;
@@ -13,7 +30,7 @@ bool WriteReplacing(const std::string& path, const std::function<void(FieldWrite
     if (!out.Open(scratch)) return false;
     write(out);
     std::error_code error;
-    if (!out.Close()) {
+    if (!out.Close() || (durability == Durability::OnDisk && !SyncToDisk(scratch))) {
         std::filesystem::remove(scratch, error);
         return false;
     }
