@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/contest.h"
-#include "battle/shield.h"
+#include "battle/shield_list.h"
 #include "battle/soldier.h"
 #include "battle/soldier_roster.h"
 #include "core/alist.h"
@@ -93,7 +93,7 @@ public:
     SoldierRoster roster;         // the soldiers, in the order they were built
     std::vector<uint32_t> slots;  // total slots, each the roster index of its soldier, in the zones above
     Unit& leader;                 // names the army in the battle text
-    AList shields;                // of Shield, raised by this side
+    ShieldList shields;           // raised by this side
     int rounds = 0;               // rounds begun, free rounds included
     int tactics = 0;              // the best tactics among the side's units
     int frontWaitingEnd = 0;
@@ -106,8 +106,6 @@ private:
     /// Builds the soldiers of one unit into the roster, its front soldiers from slot front
     /// up and those kept behind from slot total - 1 - behind down; counts them in both.
     void BuildSoldiersOf(Unit& unit, int terrain, int& front, int& behind);
-    /// The strongest shield against the kind (earliest among equals), or nullptr.
-    Shield* StrongestShield(int kind) const;
     /// One attack on a chosen target; true when it struck home.
     bool Strike(int slot, int kind, int level, int flags, int weaponClass, int effect,
                 int mountedTargetBonus);

@@ -52,21 +52,12 @@ bool Army::IsValidTarget(int special, int slot) const {
     }
 }
 
-Shield* Army::StrongestShield(int kind) const {
-    Shield* best = nullptr;
-    for (AListElem* e = shields.Head(); e; e = AList::NextOf(e)) {
-        Shield* shield = static_cast<Shield*>(e);
-        if (shield->attackKind == kind && (!best || shield->strength > best->strength)) best = shield;
-    }
-    return best;
-}
-
 int Army::Attack(int special, int count, int kind, int level, int flags, int weaponClass, int effect,
                  int mountedTargetBonus) {
     // Magic of the energy, spirit and weather kinds must first beat the strongest
     // shield raised against it; a wound that gets through breaks that shield.
     if (kind == Energy || kind == Spirit || kind == Weather || kind == Missile) {
-        if (Shield* shield = StrongestShield(kind)) {
+        if (Shield* shield = shields.Strongest(kind)) {
             if (!WinsContest(random, level, shield->strength)) return -1;
             if (effect == 0 && kind != Missile) {
                 shields.Unlink(shield);
