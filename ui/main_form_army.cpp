@@ -3,11 +3,11 @@
 
 #include "ui/main_form.h"
 
-#include "core/text_buffer.h"
 #include "model/object.h"
 #include "model/unit.h"
 #include "rules/object_types.h"
 #include "rules/terrain_types.h"
+#include "setup/list_lines.h"
 #include "ui/add_text_lines.h"
 #include "ui/main_form_boxes.h"
 #include "ui/wx_text.h"
@@ -32,17 +32,6 @@ bool TakesRunes(int buildingType)
 
 // The terrain of a battle when the terrain box has no choice: plain.
 constexpr int DEFAULT_TERRAIN = 1;
-
-void AddDescription(wxListBox& list, const Unit& unit, bool indented)
-{
-    TextBuffer text;
-    if (indented)
-        text.Indent();
-    unit.Describe(text);
-    if (indented)
-        text.Outdent();
-    AddTextLines(list, text.Text(), const_cast<Unit*>(&unit));
-}
 
 }  // namespace
 
@@ -77,18 +66,7 @@ void CMainForm::FillArmyList(ArmySide side)
     army.list->Clear();
     if (!army.units || !army.objects)
         return;
-    for (const Unit* unit = army.units->First(); unit; unit = UnitList::Next(unit))
-        AddDescription(*army.list, *unit, false);
-    for (Object* object = army.objects->First(); object; object = ObjectList::Next(object)) {
-        // A blank line parts a building from whatever stands above it.
-        if (army.list->GetCount() > 0)
-            army.list->Append(wxString(), static_cast<void*>(nullptr));
-        TextBuffer text;
-        object->Describe(text);
-        AddTextLines(*army.list, text.Text(), object);
-        for (const Unit* unit = object->units.First(); unit; unit = UnitList::Next(unit))
-            AddDescription(*army.list, *unit, true);
-    }
+    AddListLines(*army.list, ArmyLines(*army.units, *army.objects));
 }
 
 void CMainForm::FillTerrainBox()
