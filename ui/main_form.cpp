@@ -1,5 +1,7 @@
 #include "ui/main_form.h"
 
+#include "core/field_reader.h"
+
 #include "ui/main_form_template.h"
 #include "ui/resource_ids.h"
 #include "ui/spin_arrows.h"
@@ -152,6 +154,9 @@ void CMainForm::CreateControls(wxPanel* panel)
     amountBox = ControlOf<wxTextCtrl>(panel, IDC_AMOUNT);
     nameBox = ControlOf<wxTextCtrl>(panel, IDC_UNIT_NAME);
     buildingNameBox = ControlOf<wxTextCtrl>(panel, IDC_BUILDING_NAME);
+    // A name is one line of the battle and unit files: what is typed is what is saved.
+    nameBox->SetMaxLength(MAX_FIELD_LINE);
+    buildingNameBox->SetMaxLength(MAX_FIELD_LINE);
     behindBox = ControlOf<wxCheckBox>(panel, IDC_BEHIND);
     runesBox = ControlOf<wxCheckBox>(panel, IDC_RUNES);
     descriptionList = ControlOf<wxListBox>(panel, IDC_DESCRIPTION);

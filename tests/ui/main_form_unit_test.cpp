@@ -4,6 +4,7 @@
 
 #include "main_form_driver.h"
 
+#include "core/field_reader.h"
 #include "model/unit.h"
 #include "setup/main_doc.h"
 #include "ui/main_form.h"
@@ -272,6 +273,18 @@ TEST_F(DesignArea, NameBehindAndClearUnit)
     EXPECT_EQ(Description(), "* Unit. Skills: none.");
     EXPECT_EQ(Text(IDC_UNIT_NAME), "Unit");
     EXPECT_FALSE(Checked(IDC_BEHIND));
+}
+
+// A name is one line of a saved file: the box holds no more than that line can.
+TEST_F(DesignArea, NameBoxesHoldNoMoreThanAFileLine)
+{
+    const std::string tooLong(MAX_FIELD_LINE + 50, 'n');
+    for (int box : {IDC_UNIT_NAME, IDC_BUILDING_NAME}) {
+        Type(box, tooLong);
+        EXPECT_LE(Text(box).size(), static_cast<std::size_t>(MAX_FIELD_LINE)) << box;
+    }
+    Type(IDC_UNIT_NAME, std::string(MAX_FIELD_LINE, 'm'));
+    EXPECT_EQ(DesignUnit().name->Length(), MAX_FIELD_LINE);
 }
 
 TEST_F(DesignArea, ALongDescriptionWrapsIntoIndentedLines)
