@@ -103,10 +103,15 @@ public:
     int total = 0;
 
 private:
+    /// The item types a slain monster may leave of the kinds, in row order, special items
+    /// excluded; worked out once per battle for each kinds asked.
+    const std::vector<int>& SpoilTypes(int kinds);
     /// Builds the soldiers of one unit into the roster, its front soldiers from slot front
     /// up and those kept behind from slot total - 1 - behind down; counts them in both.
     void BuildSoldiersOf(Unit& unit, int terrain, int& front, int& behind);
     /// One attack on a chosen target; true when it struck home.
     bool Strike(int slot, int kind, int level, int flags, int weaponClass, int effect,
                 int mountedTargetBonus);
+
+    std::vector<std::pair<int, std::vector<int>>> spoilTypes;  // SpoilTypes, by the kinds asked
 };

@@ -10,7 +10,7 @@ namespace {
 // Puts items back into the unit; an entry that was used up comes back at the tail of
 // the list.
 void GiveBack(Unit& unit, int type, int amount = 1) {
-    unit.items.SetNum(type, unit.items.GetNum(type) + amount);
+    unit.items.AddNum(type, amount);
 }
 
 // Puts back one item that a man took but cannot use, noting it in the log, if any.

@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include "battle/army.h"
 #include "battle/battle.h"
 #include "model/model.h"
@@ -12,9 +15,21 @@ int DrawBelow(RandomState& random, int64_t n) {
 }
 
 /// Raises the list's amount of the type by n (an entry appears only for n not 0).
-void AddTo(ItemList& list, int type, int n) { list.SetNum(type, list.GetNum(type) + n); }
+void AddTo(ItemList& list, int type, int n) { list.AddNum(type, n); }
 
 }  // namespace
+
+const std::vector<int>& Army::SpoilTypes(int kinds) {
+    for (const auto& [asked, types] : spoilTypes)
+        if (asked == kinds) return types;
+    std::vector<int> types;
+    for (int type = 0; type < ITEM_COUNT; ++type) {
+        const int kind = ItemTypes[type].kind;
+        if ((kind & kinds) && !(kind & KIND_SPECIAL)) types.push_back(type);
+    }
+    spoilTypes.emplace_back(kinds, std::move(types));
+    return spoilTypes.back().second;
+}
 
 void Army::AddMonsterSpoils(ItemList& spoils, int race) {
     const ItemType* raceItem = ItemTypeAt(race);
@@ -31,16 +46,9 @@ void Army::AddMonsterSpoils(ItemList& spoils, int race) {
     if (kinds == KIND_NORMAL && DrawBelow(random, 3) != 0) kinds = KIND_TRADE;
 
     // 3. One of the item types of those kinds, in row order, special items excluded.
-    int candidates = 0;
-    for (const ItemType& item : ItemTypes)
-        if ((item.kind & kinds) && !(item.kind & KIND_SPECIAL)) ++candidates;
-    if (candidates == 0) return;
-    int pick = DrawBelow(random, candidates);
-    int type = 0;
-    for (; type < ITEM_COUNT; ++type) {
-        const int kind = ItemTypes[type].kind;
-        if ((kind & kinds) && !(kind & KIND_SPECIAL) && pick-- == 0) break;
-    }
+    const std::vector<int>& types = SpoilTypes(kinds);
+    if (types.empty()) return;
+    const int type = types[static_cast<size_t>(DrawBelow(random, static_cast<int64_t>(types.size())))];
 
     // 4. About as much of it as the silver scale is worth.
     const int price = ItemTypes[type].basePrice;

@@ -79,13 +79,13 @@ void Army::FinishWinner(Battle& battle, ItemList& spoils) {
             if (share >= 1) {
                 for (int slot = 0; slot < n; ++slot) {
                     ItemList& items = SoldierAt(slot).unit.items;
-                    items.SetNum(type, items.GetNum(type) + share);
+                    items.AddNum(type, share);
                 }
             }
             for (int left = amount % n; left > 0; --left) {
                 const int slot = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(n)));
                 ItemList& items = SoldierAt(slot).unit.items;
-                items.SetNum(type, items.GetNum(type) + 1);
+                items.AddNum(type, 1);
             }
         }
     }

@@ -63,6 +63,8 @@ public:
     /// Sets the amount of the first entry of the type (appending a new entry at the tail);
     /// 0 deletes the entry.
     void SetNum(int type, int n);
+    /// SetNum (type, GetNum (type) + n), with one walk of the list.
+    void AddNum(int type, int n);
     /// Replaces the whole list by clones of the other's entries, in its order.
     void CopyFrom(const ItemList& other);
 
@@ -76,4 +78,8 @@ public:
     /// Appends the entries of a "Number of Items" block; false when the file failed
     /// inside the block (the entries read in full so far are kept).
     bool ReadFields(FieldReader& in);
+
+private:
+    /// Sets the amount of found, the first entry of the type or nullptr when there is none.
+    void SetFound(Item* found, int type, int n);
 };

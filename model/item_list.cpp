@@ -23,6 +23,10 @@ int ItemList::GetNum(int type) const {
 void ItemList::SetNum(int type, int n) {
     Item* found = First();
     while (found && found->type != type) found = Next(found);
+    SetFound(found, type, n);
+}
+
+void ItemList::SetFound(Item* found, int type, int n) {
     if (n != 0) {
         if (found)
             found->num = n;
@@ -32,6 +36,12 @@ void ItemList::SetNum(int type, int n) {
         Unlink(found);
         delete found;
     }
+}
+
+void ItemList::AddNum(int type, int n) {
+    Item* found = First();
+    while (found && found->type != type) found = Next(found);
+    SetFound(found, type, (found ? found->num : 0) + n);
 }
 
 void ItemList::CopyFrom(const ItemList& other) {

@@ -47,6 +47,26 @@ TEST(ItemListOrder, ZeroForAnAbsentTypeChangesNothingAndNegativeAmountsAreKept) 
     EXPECT_EQ(list.GetNum(I_SILVER), -4);
 }
 
+TEST(ItemListOrder, AddNumIsSetNumOfTheAmountPlusN) {
+    struct Case { const char* name; int type; int n; };
+    const Case cases[] = {
+        {"a type held", I_SWORD, 3}, {"a type absent", I_IRON, 2}, {"down to zero", I_HORSE, -3},
+        {"below zero", I_HORSE, -5}, {"nothing to an absent type", I_IRON, 0}, {"from below zero", I_SILVER, 4},
+    };
+    for (const Case& c : cases) {
+        ItemList set;
+        ItemList add;
+        for (ItemList* list : {&set, &add}) {
+            list->SetNum(I_SWORD, 5);
+            list->SetNum(I_HORSE, 3);
+            list->SetNum(I_SILVER, -4);
+        }
+        set.SetNum(c.type, set.GetNum(c.type) + c.n);
+        add.AddNum(c.type, c.n);
+        EXPECT_EQ(Entries(add), Entries(set)) << c.name;
+    }
+}
+
 TEST(ItemListCopy, CopyFromReplacesWithClonesInOrder) {
     ItemList a, b;
     a.SetNum(I_SWORD, 2);
