@@ -1,7 +1,9 @@
 // Whole battles of mixed armies, N against N soldiers, and beside each the cost of the
 // random draws that very battle makes. The engine should cost at most three times its
 // draws, grow linearly with the attacks made, and take memory in proportion to the
-// soldiers; the counters show all three.
+// soldiers; the counters show all three: ns/battle, ns/attack beside draw_ns/attack
+// (the same number of draws made on their own), engine/draws (their ratio; fight/draws
+// leaves out building and sending home the soldiers) and peak_bytes/soldier.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -224,6 +226,7 @@ void BM_Battle(benchmark::State& state) {
     const double perBattle = 1.0 / static_cast<double>(battles);
     state.counters["decided"] = static_cast<double>(decided) * perBattle;
     state.counters["attacks"] = static_cast<double>(total.attacks) * perBattle;
+    state.counters["ns/battle"] = 1e9 * total.seconds * perBattle;
     state.counters["draws"] = static_cast<double>(total.draws) * perBattle;
     state.counters["ns/attack"] = 1e9 * total.seconds / static_cast<double>(total.attacks);
     state.counters["draw_ns/attack"] = 1e9 * drawSeconds / static_cast<double>(total.attacks);
