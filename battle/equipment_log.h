@@ -20,6 +20,18 @@ public:
     void GiveBack(int type) { Add({0, 0, type}); }
     /// Whether every change fitted in the log, so that it can be replayed.
     bool Complete() const { return !overflowed; }
+    /// Whether an item was given back.
+    bool GaveBack() const {
+        for (int i = 0; i < size; ++i)
+            if (changes[i].kindBits == 0) return true;
+        return false;
+    }
+    /// Calls take (kindBits, row) for every item taken, in order.
+    template <typename Take>
+    void ForEachTake(Take take) const {
+        for (int i = 0; i < size; ++i)
+            if (changes[i].kindBits != 0) take(changes[i].kindBits, changes[i].row);
+    }
     /// Makes the same changes to the unit's items. Throws std::logic_error when an item
     /// taken is not of the type noted: the items were not as the first man found them.
     void Replay(Unit& unit) const;
