@@ -39,7 +39,8 @@ int Army::ChooseTarget(int special) {
         int r = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(n)));
         // Skip the waiting behind soldiers, so r lands on a front soldier.
         if (r >= frontWaitingEnd) r += waitingEnd - frontWaitingEnd;
-        if (IsValidTarget(special, r)) return r;
+        // A normal attack may strike anyone.
+        if (special == 0 || IsValidTarget(special, r)) return r;
     }
     return -1;
 }

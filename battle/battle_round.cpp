@@ -60,7 +60,7 @@ void Battle::Round(int number, Army& attackers, Army& defenders) {
 }
 
 void Battle::SoldierTurn(int round, Soldier& soldier, Army& /*own*/, Army& enemy, bool behind) {
-    SpecialAttack(soldier, enemy);
+    if (soldier.special != -1) SpecialAttack(soldier, enemy);
     if (enemy.Alive() == 0) return;
 
     // A camel rider in the front line frightens the horses of the enemy's riders.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/random.h"
 #include "model/unit.h"
 #include "rules/rules.h"
 
@@ -108,10 +107,3 @@ void Soldier::ApplyEffect(int effect) {
     effects |= effect;
 }
 
-bool Soldier::ArmorSaves(RandomState& random, int weaponClass) const {
-    const ArmorType* row = armorType;
-    if (weaponClass < 0 || weaponClass >= static_cast<int>(std::size(row->saveClass))) return false;
-    const int chance = row->saveClass[weaponClass];
-    if (chance <= 0) return false;
-    return static_cast<int>(RandomBelow(random, static_cast<uint32_t>(row->saveDie))) < chance;
-}

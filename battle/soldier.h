@@ -1,12 +1,15 @@
 #pragma once
 
-#include "core/astring.h"
+#include <cstdint>
+#include <iterator>
+
 #include "battle/unit_levels.h"
+#include "core/astring.h"
+#include "core/random.h"
+#include "rules/armor_types.h"
 #include "rules/attack_kind.h"
 
-struct ArmorType;
 class EquipmentLog;
-struct RandomState;
 class Unit;
 struct WeaponType;
 
@@ -47,7 +50,12 @@ public:
     void ApplyEffect(int effect);
     /// True when the armor stops a hit of the weapon class (0 to 5); draws once only
     /// when the save chance is above 0.
-    bool ArmorSaves(RandomState& random, int weaponClass) const;
+    bool ArmorSaves(RandomState& random, int weaponClass) const {
+        if (weaponClass < 0 || weaponClass >= static_cast<int>(std::size(armorType->saveClass))) return false;
+        const int chance = armorType->saveClass[weaponClass];
+        if (chance <= 0) return false;
+        return static_cast<int>(RandomBelow(random, static_cast<uint32_t>(armorType->saveDie))) < chance;
+    }
     /// Gives the equipment and the unused herbs back to the unit.
     void ReturnEquipment();
     /// ReturnEquipment, then takes one of the soldier's race out of the unit.
