@@ -47,15 +47,7 @@ Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrai
     roster.Reserve(static_cast<size_t>(total));
     slots.resize(static_cast<size_t>(total));
 
-    // Front soldiers fill the array from the start, those kept behind from the end.
-    int front = 0;
-    int behind = 0;
-    for (AListElem* e = locations.Head(); e; e = AList::NextOf(e)) {
-        Unit* unit = static_cast<Location*>(e)->unit;
-        if (!unit) continue;
-        BuildSoldiersOf(*unit, terrain, front, behind);
-    }
-
+    const int front = BuildSoldiers(locations, terrain);
     frontWaitingEnd = front;
     waitingEnd = total;
     frontActedEnd = total;

@@ -106,9 +106,10 @@ private:
     /// The item types a slain monster may leave of the kinds, in row order, special items
     /// excluded; worked out once per battle for each kinds asked.
     const std::vector<int>& SpoilTypes(int kinds);
-    /// Builds the soldiers of one unit into the roster, its front soldiers from slot front
-    /// up and those kept behind from slot total - 1 - behind down; counts them in both.
-    void BuildSoldiersOf(Unit& unit, int terrain, int& front, int& behind);
+    /// Builds the soldiers of the units of the locations into the roster, at most total:
+    /// front soldiers into the slots from 0 up, those kept behind from total - 1 down.
+    /// Returns the number of front soldiers.
+    int BuildSoldiers(const AList& locations, int terrain);
     /// One attack on a chosen target; true when it struck home.
     bool Strike(int slot, int kind, int level, int flags, int weaponClass, int effect,
                 int mountedTargetBonus);

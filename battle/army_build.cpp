@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "battle/army.h"
 #include "battle/equipment_log.h"
 #include "battle/unit_levels.h"
+#include "model/object.h"
 #include "model/unit.h"
 #include "rules/rules.h"
 
@@ -42,6 +44,11 @@ public:
         for (const Item* item = unit.items.First(); item; item = ItemList::Next(item), ++i)
             if (i == entries.size() || entries[i].code != Code(*item)) return false;
         return i == entries.size();
+    }
+    /// Forgets the first man: the next man is of another unit.
+    void Forget() {
+        valid = false;
+        direct = false;
     }
     /// Notes the unit's entries before a man of the race is built in full.
     void Observe(const Unit& unit, int race) {
@@ -124,36 +131,47 @@ private:
 
 }  // namespace
 
-void Army::BuildSoldiersOf(Unit& unit, int terrain, int& front, int& behind) {
-    const bool keptBehind = unit.HasFlag(FLAG_BEHIND) != 0;
-    const UnitLevels levels(unit);
-    FirstMan first;
-    // Equipping men takes items out of this very list and puts unusable ones back at its
-    // tail, but never touches a man or monster entry; so the entry after the current one
-    // is fetched only once its soldiers are built.
-    for (Item* item = unit.items.First(); item; item = ItemList::Next(item)) {
-        if (!IsFigure(item->type)) continue;
-        const int race = item->type;
-        const bool man = (ItemTypes[race].kind & KIND_MAN) != 0;
-        for (int i = 0; i < item->num && front + behind < total; ++i) {
-            const auto index = static_cast<uint32_t>(roster.Size());
-            if (!man) {
-                roster.Add(unit, terrain, race, levels);
-            } else if (first.RepeatsDirectly(race)) {
-                first.TakeDirectly();
-                roster.Add(Soldier::SameAs{roster[first.index]});
-            } else if (first.Repeats(unit, race)) {
-                first.log.Replay(unit);
-                roster.Add(Soldier::SameAs{roster[first.index]});
-            } else {
-                first.Observe(unit, race);
-                first.Built(unit, index, roster.Add(unit, terrain, race, levels, &first.log));
-            }
-            if (man && keptBehind) {
-                slots[static_cast<size_t>(total - 1 - behind++)] = index;
-            } else {
-                slots[static_cast<size_t>(front++)] = index;
+int Army::BuildSoldiers(const AList& locations, int terrain) {
+    // Front soldiers fill the array from the start, those kept behind from the end.
+    int front = 0;
+    int behind = 0;
+    FirstMan first;  // one for the whole side, so that its lists are taken only once
+    const UnitLevels none;  // monsters read no levels
+    for (AListElem* e = locations.Head(); e; e = AList::NextOf(e)) {
+        Unit* unit = static_cast<Location*>(e)->unit;
+        if (!unit) continue;
+        const bool keptBehind = unit->HasFlag(FLAG_BEHIND) != 0;
+        std::optional<UnitLevels> levels;  // taken when the first man is built in full
+        first.Forget();
+        // Equipping men takes items out of this very list and puts unusable ones back at
+        // its tail, but never touches a man or monster entry; so the entry after the
+        // current one is fetched only once its soldiers are built.
+        for (Item* item = unit->items.First(); item; item = ItemList::Next(item)) {
+            if (!IsFigure(item->type)) continue;
+            const int race = item->type;
+            const bool man = (ItemTypes[race].kind & KIND_MAN) != 0;
+            for (int i = 0; i < item->num && front + behind < total; ++i) {
+                const auto index = static_cast<uint32_t>(roster.Size());
+                if (!man) {
+                    roster.Add(*unit, terrain, race, none);
+                } else if (first.RepeatsDirectly(race)) {
+                    first.TakeDirectly();
+                    roster.Add(Soldier::SameAs{roster[first.index]});
+                } else if (first.Repeats(*unit, race)) {
+                    first.log.Replay(*unit);
+                    roster.Add(Soldier::SameAs{roster[first.index]});
+                } else {
+                    if (!levels) levels.emplace(*unit);
+                    first.Observe(*unit, race);
+                    first.Built(*unit, index, roster.Add(*unit, terrain, race, *levels, &first.log));
+                }
+                if (man && keptBehind) {
+                    slots[static_cast<size_t>(total - 1 - behind++)] = index;
+                } else {
+                    slots[static_cast<size_t>(front++)] = index;
+                }
             }
         }
     }
+    return front;
 }
