@@ -63,7 +63,8 @@ public:
     /// Sets the amount of the first entry of the type (appending a new entry at the tail);
     /// 0 deletes the entry.
     void SetNum(int type, int n);
-    /// SetNum (type, GetNum (type) + n), with one walk of the list.
+    /// SetNum (type, GetNum (type) + n), with one walk of the list; the sum is held
+    /// within the 32-bit range.
     void AddNum(int type, int n);
     /// Replaces the whole list by clones of the other's entries, in its order.
     void CopyFrom(const ItemList& other);

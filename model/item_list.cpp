@@ -1,5 +1,8 @@
 #include "model/item.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/field_reader.h"
 #include "core/field_writer.h"
 #include "rules/item_types.h"
@@ -41,7 +44,10 @@ void ItemList::SetFound(Item* found, int type, int n) {
 void ItemList::AddNum(int type, int n) {
     Item* found = First();
     while (found && found->type != type) found = Next(found);
-    SetFound(found, type, (found ? found->num : 0) + n);
+    // Amounts come from files without an upper limit: spoils and shares piled onto
+    // them stop at the largest amount instead of wrapping round to a negative one.
+    const int64_t sum = int64_t{found ? found->num : 0} + n;
+    SetFound(found, type, static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
 }
 
 void ItemList::CopyFrom(const ItemList& other) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -65,6 +67,18 @@ TEST(ItemListOrder, AddNumIsSetNumOfTheAmountPlusN) {
         add.AddNum(c.type, c.n);
         EXPECT_EQ(Entries(add), Entries(set)) << c.name;
     }
+}
+
+// Three losers with two thousand million silver each must not give the winner a
+// negative amount: the sum stops at the 32-bit limit.
+TEST(ItemListOrder, AddNumHoldsTheSumWithinThirtyTwoBits) {
+    ItemList list;
+    list.SetNum(I_SILVER, 2000000000);
+    list.AddNum(I_SILVER, 1000000000);
+    EXPECT_EQ(list.GetNum(I_SILVER), INT32_MAX);
+    list.SetNum(I_SILVER, -2000000000);
+    list.AddNum(I_SILVER, -1000000000);
+    EXPECT_EQ(list.GetNum(I_SILVER), INT32_MIN);
 }
 
 TEST(ItemListCopy, CopyFromReplacesWithClonesInOrder) {
