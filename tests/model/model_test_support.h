@@ -10,33 +10,7 @@
 #include <vector>
 
 #include "core/message_sink.h"
-
-// Captures the messages the model shows while a test runs.
-class CapturedMessages : public MessageSink {
-public:
-    CapturedMessages() { SetMessageSink(this); }
-    ~CapturedMessages() override { SetMessageSink(nullptr); }
-    CapturedMessages(const CapturedMessages&) = delete;
-    CapturedMessages& operator=(const CapturedMessages&) = delete;
-
-    void Show(const char* title, const char* text) override {
-        titles.push_back(title);
-        texts.push_back(text);
-    }
-    /// The texts shown so far, joined by " | "; empty when none was shown.
-    std::string All() const {
-        std::string all;
-        for (const std::string& t : texts) all += (all.empty() ? "" : " | ") + t;
-        return all;
-    }
-    void Reset() {
-        titles.clear();
-        texts.clear();
-    }
-
-    std::vector<std::string> titles;
-    std::vector<std::string> texts;
-};
+#include "tests/support/captured_messages.h"
 
 // A scratch file named after the running test, removed afterwards.
 class ScratchFile {

@@ -10,29 +10,9 @@
 #include <vector>
 
 #include "core/message_sink.h"
+#include "tests/support/captured_messages.h"
 #include "core/random.h"
 #include "setup/main_doc.h"
-
-// Captures the messages the document shows while a test runs.
-class CapturedMessages : public MessageSink {
-public:
-    CapturedMessages() { SetMessageSink(this); }
-    ~CapturedMessages() override { SetMessageSink(nullptr); }
-    CapturedMessages(const CapturedMessages&) = delete;
-    CapturedMessages& operator=(const CapturedMessages&) = delete;
-
-    void Show(const char* title, const char* text) override {
-        titles.push_back(title);
-        texts.push_back(text);
-    }
-    void Reset() {
-        titles.clear();
-        texts.clear();
-    }
-
-    std::vector<std::string> titles;
-    std::vector<std::string> texts;
-};
 
 // A fresh directory named after the running test, removed with its files afterwards.
 class ScratchDir {
