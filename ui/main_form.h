@@ -61,6 +61,8 @@ public:
 private:
     // --- building the form (main_form.cpp)
     void CreateControls(wxPanel* panel) override;
+    /// Points the form at the document's design unit and armies.
+    void TakeContainers(CMainDoc& doc);
     void BindControlEvents(wxPanel* panel);
 
     // --- fields (main_form_fields.cpp)

@@ -108,6 +108,15 @@ void CMainForm::OnUpdate(wxView*, wxObject*)
     RefreshFromDocument();
 }
 
+void CMainForm::TakeContainers(CMainDoc& doc)
+{
+    designUnit = doc.DesignUnit();
+    attackerUnits = doc.AttackerUnits();
+    defenderUnits = doc.DefenderUnits();
+    attackerObjects = doc.AttackerObjects();
+    defenderObjects = doc.DefenderObjects();
+}
+
 void CMainForm::RefreshFromDocument()
 {
     CMainDoc* doc = Doc();
@@ -116,11 +125,7 @@ void CMainForm::RefreshFromDocument()
     // The armies may have been replaced under the lists (survivors, a file): their entries go first.
     attackerList->Clear();
     defenderList->Clear();
-    designUnit = doc->DesignUnit();
-    attackerUnits = doc->AttackerUnits();
-    defenderUnits = doc->DefenderUnits();
-    attackerObjects = doc->AttackerObjects();
-    defenderObjects = doc->DefenderObjects();
+    TakeContainers(*doc);
 
     doc->GetSettings(fields);
     WriteFields();

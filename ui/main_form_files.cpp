@@ -23,11 +23,7 @@ void CMainForm::OnOpenBattleFile()
     doc->OpenBattleFile(path);
 
     // The form shows whatever the document holds now, also after a failed read.
-    designUnit = doc->DesignUnit();
-    attackerUnits = doc->AttackerUnits();
-    defenderUnits = doc->DefenderUnits();
-    attackerObjects = doc->AttackerObjects();
-    defenderObjects = doc->DefenderObjects();
+    TakeContainers(*doc);
     doc->GetSettings(fields);
     WriteFields();
     Renumber(SIDE_ATTACKERS);
