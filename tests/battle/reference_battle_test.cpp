@@ -154,8 +154,8 @@ struct Series {
 // Each series draws its set-ups from its own seed, so a failure names a battle that can be
 // fought again alone.
 const Series series[] = {
-    {"small battles", 1, 10, 1500},
-    {"large battles", 2, 100, 150},
+    {"small battles", 1, 10, 5000},
+    {"large battles", 2, 100, 500},
 };
 
 constexpr int MaxReported = 3;
