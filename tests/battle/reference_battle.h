@@ -101,8 +101,9 @@ public:
 private:
     void Add(const std::string& line) { lines.push_back(line); }
 
-    // Every living shield caster raises his shield over his army, with a line of text. The
-    // force shield also guards its caster himself, once.
+    // Every living shield caster raises his shield over his army, with a line of text. A
+    // force shield deflects nothing; instead its caster's melee defense rises by his level each
+    // time he casts before his army's first round (twice on the side that suffers a free round).
     void CastShields(Army& army) {
         for (int i = 0; i < army.alive; ++i) {
             Soldier& s = *army.slots[i];

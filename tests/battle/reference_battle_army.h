@@ -160,8 +160,8 @@ struct Army {
     /// The number of soldiers struck by count strikes of the attack, or -1 when a shield stopped it.
     int Attack(int special, int count, int kind, int level, int flags, int weaponClass, int effect,
                int mountedTargetBonus) {
-        // The strongest shield of the kind must be beaten first; a wounding attack other than
-        // a missile breaks it. There is no such contest against melee.
+        // Energy, spirit, weather and missile attacks must first beat the strongest shield of
+        // their kind (the earliest of equals); a wounding one other than a missile breaks it.
         if (kind == Energy || kind == Spirit || kind == Weather || kind == Missile) {
             int best = -1;
             for (size_t i = 0; i < shields.size(); ++i)
