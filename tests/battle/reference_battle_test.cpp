@@ -151,8 +151,8 @@ struct Series {
     int battles;
 };
 
-// Each series draws its set-ups from its own seed, so a failure names a battle that can be
-// fought again alone.
+// Each series draws its set-ups one after another from a generator of its own seed; a
+// failure names the series and the battle's place in it.
 const Series series[] = {
     {"small battles", 1, 10, 5000},
     {"large battles", 2, 100, 500},
