@@ -68,6 +68,23 @@ public:
     void EndRound();
     /// True when fewer than half of the soldiers live (always for an army of none).
     bool IsRouted() const;
+    /// Asks the memory for the fields a turn or an attack reads of the soldier in the slot
+    /// (0 <= slot < total), so that they arrive while other work goes on. Soldiers are
+    /// picked at random from a block larger than the fastest caches; waiting for each one
+    /// in turn would cost the engine more than its draws do.
+    void PrefetchSoldier(int slot) const {
+        const Soldier& s = SoldierAt(slot);
+        // They lie together, from invulnerable to effects, over at most three cache
+        // lines; touching the first, middle and last byte reaches each of them.
+        const char* first = reinterpret_cast<const char*>(&s.invulnerable);
+        const char* last = reinterpret_cast<const char*>(&s.effects + 1) - 1;
+        __builtin_prefetch(first);
+        __builtin_prefetch(first + (last - first) / 2);
+        __builtin_prefetch(last);
+    }
+    /// PrefetchSoldier for the front soldier the next draw would pick as the target of a
+    /// normal attack, when that draw can be foreseen (see PeekNextDraw).
+    void PrefetchLikelyTarget() const;
     /// Exchanges the soldiers of two slots, the one move every zone change is made of.
     void SwapSlots(int a, int b) { std::swap(slots[static_cast<size_t>(a)], slots[static_cast<size_t>(b)]); }
 

@@ -1,4 +1,5 @@
 #include "battle/army.h"
+#include "battle/next_draw.h"
 #include "core/random.h"
 #include "model/unit.h"
 
@@ -72,4 +73,14 @@ void Army::EndRound() {
     frontWaitingEnd = frontActedEnd;
     waitingEnd = alive;
     frontActedEnd = alive;
+}
+
+void Army::PrefetchLikelyTarget() const {
+    const int n = FrontCount();
+    uint32_t next = 0;
+    if (n == 0 || !PeekNextDraw(random, static_cast<uint32_t>(n), next)) return;
+    // The slot ChooseTarget's first try would take.
+    int r = static_cast<int>(next);
+    if (r >= frontWaitingEnd) r += waitingEnd - frontWaitingEnd;
+    PrefetchSoldier(r);
 }

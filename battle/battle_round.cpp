@@ -18,6 +18,8 @@ void Battle::FreeRound(Army& acting, Army& other) {
     const int otherBefore = other.Alive();
     while (acting.Waiting() > 0 && other.Alive() > 0) {
         const int slot = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(acting.Waiting())));
+        acting.PrefetchSoldier(slot);
+        other.PrefetchLikelyTarget();
         int behind = 0;
         Soldier& soldier = acting.NextActor(slot, behind);
         SoldierTurn(acting.rounds, soldier, acting, other, behind != 0);
@@ -43,14 +45,15 @@ void Battle::Round(int number, Army& attackers, Army& defenders) {
         const int waitingA = attackers.Waiting();
         const int waitingD = defenders.Waiting();
         const int g = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(waitingA + waitingD)));
+        Army& acting = g < waitingA ? attackers : defenders;
+        Army& other = g < waitingA ? defenders : attackers;
+        const int slot = g < waitingA ? g : g - waitingA;
+        // Fetch the actor and his likely victim at once rather than one after the other.
+        acting.PrefetchSoldier(slot);
+        other.PrefetchLikelyTarget();
         int behind = 0;
-        if (g < waitingA) {
-            Soldier& soldier = attackers.NextActor(g, behind);
-            SoldierTurn(attackers.rounds, soldier, attackers, defenders, behind != 0);
-        } else {
-            Soldier& soldier = defenders.NextActor(g - waitingA, behind);
-            SoldierTurn(defenders.rounds, soldier, defenders, attackers, behind != 0);
-        }
+        Soldier& soldier = acting.NextActor(slot, behind);
+        SoldierTurn(acting.rounds, soldier, acting, other, behind != 0);
     }
     AddLine(LossLine(attackers.leader, attackersBefore - attackers.Alive()));
     AddLine(LossLine(defenders.leader, defendersBefore - defenders.Alive()));

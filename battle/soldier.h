@@ -65,9 +65,12 @@ public:
     Unit& unit;  // not owned
     int race;    // ItemTypes row of the man or monster
 
-    // What every attack reads of its attacker and its target, kept together. The two rows
-    // are those of weapon and armor, looked up once when the soldier is built (neither
-    // changes afterwards); a soldier without either has row 0 of its table.
+    // What every turn and every attack reads of its attacker and its target, kept together
+    // from invulnerable to effects, so that fetching a randomly chosen soldier touches
+    // few cache lines (Army::PrefetchSoldier). The two rows are those of weapon and
+    // armor, looked up once when the soldier is built (neither changes afterwards); a
+    // soldier without either has row 0 of its table.
+    int invulnerable = 0;  // 1 with an amulet of invulnerability
     const WeaponType* weaponType = nullptr;
     const ArmorType* armorType = nullptr;
     int defense[DEFENSE_COUNT] = {0, -2, -2, -2, 0, 0};  // by attack kind Melee .. Missile
@@ -78,7 +81,6 @@ public:
     int hits = 1;          // the soldier dies when they reach 0
     int effects = 0;       // SoldierEffect bits
 
-    int invulnerable = 0;  // 1 with an amulet of invulnerability
     int specialLevel = 0;
     int weapon = -1;       // ItemTypes row of the weapon, -1 none
     int armor = -1;        // ItemTypes row of the armor worn, -1 none
