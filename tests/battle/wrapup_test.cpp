@@ -98,6 +98,44 @@ TEST(FinishWinner, SpoilsGoOneShareAPerLivingSoldierAndTheRestByDraw) {
     EXPECT_EQ(a.GetItem(I_VIKING), 2);
 }
 
+// The shares of a unit's men are added to its entry as if one after another: an entry
+// below 0 that they carry through 0 goes to the end of the list, and an entry near the
+// largest amount stops there.
+TEST(FinishWinner, SharesAddUpAsIfGivenOneAtATime) {
+    struct Case {
+        const char* name;
+        int men;
+        int silver;  // the unit's silver before the shares, 0 for none
+        int share;
+    };
+    const Case cases[] = {
+        {"no silver yet", 4, 0, 3},
+        {"some silver", 4, 10, 3},
+        {"below 0, carried through 0", 4, -5, 2},
+        {"below 0, emptied on the way", 3, -4, 2},
+        {"below 0, still below", 3, -100, 5},
+        {"near the largest amount", 5, 2147483600, 20},
+    };
+    for (const Case& c : cases) {
+        OneSide side;
+        Unit& unit = side.sides.Attacker(MakeUnit("Camp", 7, {{I_VIKING, c.men}}));
+        if (c.silver != 0) unit.items.SetNum(I_SILVER, c.silver);
+        unit.items.SetNum(I_WOOD, 1);
+        Army& army = side.Build();
+        ItemList expected;
+        expected.CopyFrom(unit.items);
+        for (int i = 0; i < c.men; ++i) expected.AddNum(I_SILVER, c.share);
+        ItemList spoils;
+        spoils.SetNum(I_SILVER, c.men * c.share);
+        army.FinishWinner(side.battle, spoils);
+
+        std::vector<std::pair<int, int>> got, want;
+        for (const Item* i = unit.items.First(); i; i = ItemList::Next(i)) got.emplace_back(i->type, i->num);
+        for (const Item* i = expected.First(); i; i = ItemList::Next(i)) want.emplace_back(i->type, i->num);
+        EXPECT_EQ(got, want) << c.name;
+    }
+}
+
 TEST(FinishWinner, TheDeadLeaveTheirUnitsAndHandBackTheirEquipment) {
     OneSide side;
     Unit& guard = side.sides.Attacker(MakeUnit("Guard", 12, {{I_VIKING, 4}, {I_SWORD, 4}}));
