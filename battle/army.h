@@ -56,6 +56,9 @@ public:
     /// The slot of a living front soldier the special may strike (0 for a normal
     /// attack), or -1 after 10 tries or when nobody is left.
     int ChooseTarget(int special);
+    /// The slot of the r-th front soldier (0 <= r < FrontCount()): the waiting behind
+    /// soldiers lie between the two front zones and are skipped.
+    int FrontSlot(int r) const { return r >= frontWaitingEnd ? r + (waitingEnd - frontWaitingEnd) : r; }
     /// Whether the special (0 for a normal attack) may strike the soldier in the slot.
     bool IsValidTarget(int special, int slot) const;
     /// Makes count attacks on this army; returns how many struck home (0 to count), or

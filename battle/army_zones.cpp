@@ -37,9 +37,7 @@ int Army::ChooseTarget(int special) {
         if (n == 0) return -1;
     }
     for (int tries = 0; tries < 10; ++tries) {
-        int r = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(n)));
-        // Skip the waiting behind soldiers, so r lands on a front soldier.
-        if (r >= frontWaitingEnd) r += waitingEnd - frontWaitingEnd;
+        const int r = FrontSlot(static_cast<int>(RandomBelow(random, static_cast<uint32_t>(n))));
         // A normal attack may strike anyone.
         if (special == 0 || IsValidTarget(special, r)) return r;
     }
@@ -80,7 +78,5 @@ void Army::PrefetchLikelyTarget() const {
     uint32_t next = 0;
     if (n == 0 || !PeekNextDraw(random, static_cast<uint32_t>(n), next)) return;
     // The slot ChooseTarget's first try would take.
-    int r = static_cast<int>(next);
-    if (r >= frontWaitingEnd) r += waitingEnd - frontWaitingEnd;
-    PrefetchSoldier(r);
+    PrefetchSoldier(FrontSlot(static_cast<int>(next)));
 }

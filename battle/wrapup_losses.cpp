@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
@@ -38,20 +37,12 @@ void Army::WriteLosses(Battle& battle) {
     battle.AddLine(LossLine(leader, total - alive));
     if (alive >= total) return;
 
-    // Each unit that lost someone once, in the order its first dead lies. A side has
-    // few units as a rule: they are looked up in the list itself until there are many.
-    constexpr size_t FEW_UNITS = 32;
+    // Each unit that lost someone once, in the order its first dead lies.
     std::vector<const Unit*> damaged;
     std::unordered_set<const Unit*> seen;
     for (int slot = alive; slot < total; ++slot) {
         const Unit* unit = &SoldierAt(slot).unit;
-        if (damaged.size() < FEW_UNITS) {
-            if (std::find(damaged.begin(), damaged.end(), unit) != damaged.end()) continue;
-            damaged.push_back(unit);
-            if (damaged.size() == FEW_UNITS) seen.insert(damaged.begin(), damaged.end());
-        } else if (seen.insert(unit).second) {
-            damaged.push_back(unit);
-        }
+        if (seen.insert(unit).second) damaged.push_back(unit);
     }
     AString line("Damaged units: ");
     for (size_t i = 0; i < damaged.size(); ++i) {
