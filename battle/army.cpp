@@ -46,6 +46,7 @@ Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrai
     total = static_cast<int>(std::min<int64_t>(count, MAX_ARMY_SOLDIERS));
     roster.Reserve(static_cast<size_t>(total));
     slots.resize(static_cast<size_t>(total));
+    groupOf.resize(static_cast<size_t>(total));
 
     const int front = BuildSoldiers(locations, terrain);
     frontWaitingEnd = front;

@@ -75,7 +75,7 @@ public:
     /// (0 <= slot < total), so that they arrive while other work goes on. Soldiers are
     /// picked at random from a block larger than the fastest caches; waiting for each one
     /// in turn would cost the engine more than its draws do.
-    void PrefetchSoldier(int slot) const {
+    [[gnu::always_inline]] void PrefetchSoldier(int slot) const {
         const Soldier& s = SoldierAt(slot);
         // They lie together, from invulnerable to effects, over at most three cache
         // lines; touching the first, middle and last byte reaches each of them.
@@ -85,6 +85,19 @@ public:
         __builtin_prefetch(first + (last - first) / 2);
         __builtin_prefetch(last);
     }
+    /// Asks the memory for all of the soldier in the slot, when there is one (slot < total).
+    /// A walk over the slots, whose soldiers lie scattered over the roster, asks for the
+    /// soldier a few slots ahead of the one it handles.
+    /// (Forced inline: the compiler sees a function that only prefetches as one without
+    /// effects and would drop the calls.)
+    [[gnu::always_inline]] void PrefetchWhole(int slot) const {
+        if (slot < 0 || slot >= total) return;
+        const char* first = reinterpret_cast<const char*>(&SoldierAt(slot));
+        for (size_t offset = 0; offset < sizeof(Soldier); offset += 64) __builtin_prefetch(first + offset);
+        __builtin_prefetch(first + sizeof(Soldier) - 1);
+    }
+    /// How far ahead of its slot a walk over the slots asks for a soldier.
+    static constexpr int PREFETCH_AHEAD = 8;
     /// PrefetchSoldier for the front soldier the next draw would pick as the target of a
     /// normal attack, when that draw can be foreseen (see PeekNextDraw).
     void PrefetchLikelyTarget() const;
@@ -109,9 +122,23 @@ public:
     /// Adds the treasure of one slain wild monster of the race to the spoils.
     void AddMonsterSpoils(ItemList& spoils, int race);
 
+    /// The soldiers of one race of one unit, built one after another.
+    struct Group {
+        Unit* unit;
+        int race;       // ItemTypes row of the man or monster
+        int unitIndex;  // in units; the same for every group of one unit
+    };
+    /// The group of the soldier in the slot (0 <= slot < total), found without touching
+    /// the soldier.
+    const Group& GroupAt(int slot) const { return groups[groupOf[slots[static_cast<size_t>(slot)]]]; }
+
     RandomState& random;          // every draw of this side comes from here
     SoldierRoster roster;         // the soldiers, in the order they were built
     std::vector<uint32_t> slots;  // total slots, each the roster index of its soldier, in the zones above
+    std::vector<Unit*> units;     // each unit that brought soldiers, once, in the order built
+    std::vector<Group> groups;    // in the order built
+    std::vector<uint32_t> groupOf;  // by roster index: the soldier's group
+    bool healers = false;         // some soldier was built with treatments to give
     Unit& leader;                 // names the army in the battle text
     ShieldList shields;           // raised by this side
     int rounds = 0;               // rounds begun, free rounds included

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/army.h"
@@ -137,10 +138,12 @@ int Army::BuildSoldiers(const AList& locations, int terrain) {
     int behind = 0;
     FirstMan first;  // one for the whole side, so that its lists are taken only once
     const UnitLevels none;  // monsters read no levels
+    std::unordered_map<const Unit*, int> unitIndex;  // a unit listed twice is one unit
     for (AListElem* e = locations.Head(); e; e = AList::NextOf(e)) {
         Unit* unit = static_cast<Location*>(e)->unit;
         if (!unit) continue;
         const bool keptBehind = unit->HasFlag(FLAG_BEHIND) != 0;
+        int unitAt = -1;  // its index in units, once it brings a soldier
         std::optional<UnitLevels> levels;  // taken when the first man is built in full
         first.Forget();
         // Equipping men takes items out of this very list and puts unusable ones back at
@@ -150,21 +153,32 @@ int Army::BuildSoldiers(const AList& locations, int terrain) {
             if (!IsFigure(item->type)) continue;
             const int race = item->type;
             const bool man = (ItemTypes[race].kind & KIND_MAN) != 0;
+            if (item->num <= 0 || front + behind >= total) continue;
+            if (unitAt == -1) {
+                unitAt = unitIndex.try_emplace(unit, static_cast<int>(units.size())).first->second;
+                if (unitAt == static_cast<int>(units.size())) units.push_back(unit);
+            }
+            const auto group = static_cast<uint32_t>(groups.size());
+            groups.push_back({unit, race, unitAt});
             for (int i = 0; i < item->num && front + behind < total; ++i) {
                 const auto index = static_cast<uint32_t>(roster.Size());
+                const Soldier* built = nullptr;
                 if (!man) {
-                    roster.Add(*unit, terrain, race, none);
+                    built = &roster.Add(*unit, terrain, race, none);
                 } else if (first.RepeatsDirectly(race)) {
                     first.TakeDirectly();
-                    roster.Add(Soldier::SameAs{roster[first.index]});
+                    built = &roster.Add(Soldier::SameAs{roster[first.index]});
                 } else if (first.Repeats(*unit, race)) {
                     first.log.Replay(*unit);
-                    roster.Add(Soldier::SameAs{roster[first.index]});
+                    built = &roster.Add(Soldier::SameAs{roster[first.index]});
                 } else {
                     if (!levels) levels.emplace(*unit);
                     first.Observe(*unit, race);
-                    first.Built(*unit, index, roster.Add(*unit, terrain, race, *levels, &first.log));
+                    built = &roster.Add(*unit, terrain, race, *levels, &first.log);
+                    first.Built(*unit, index, *built);
                 }
+                if (built->healCount != 0) healers = true;
+                groupOf[index] = group;
                 if (man && keptBehind) {
                     slots[static_cast<size_t>(total - 1 - behind++)] = index;
                 } else {

@@ -19,6 +19,8 @@ int HealableDead(const Army& army) {
 bool Army::AnyHealable() const { return HealableDead(*this) > 0; }
 
 void Army::HealAll(Battle& battle) {
+    // Nobody built with treatments to give: every pass below would find no healer.
+    if (!healers) return;
     // Magical healers, strongest first, then the herb healers.
     for (int level = 5; level >= 1; --level) Heal(battle, level, false);
     Heal(battle, 1, true);

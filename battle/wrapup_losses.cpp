@@ -1,4 +1,5 @@
-#include <unordered_set>
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "battle/army.h"
@@ -10,25 +11,45 @@
 namespace {
 
 /// Every soldier hands back its equipment, the dead also leave their units (after
-/// beforeDead has seen them); then the soldiers are destroyed and the army is left empty.
+/// beforeDead has seen them, in slot order); then the soldiers are destroyed and the army
+/// is left empty. The dead leave group by group once all equipment is back: a man or
+/// monster leaving touches only the amount of his race and his unit's skill days, which
+/// no returned item is, and each man who leaves takes the same share whatever his race,
+/// so the units end as if each had left in his turn.
 template <typename BeforeDead>
 void SendHome(Army& army, BeforeDead beforeDead) {
+    std::vector<int> dead(army.groups.size(), 0);
     for (int slot = 0; slot < army.total; ++slot) {
+        army.PrefetchWhole(slot + Army::PREFETCH_AHEAD);
         Soldier& soldier = army.SoldierAt(slot);
-        if (slot < army.alive) {
-            soldier.ReturnEquipment();
-        } else {
+        if (slot >= army.alive) {
             beforeDead(soldier);
-            soldier.FinishDead();
+            ++dead[army.groupOf[army.slots[static_cast<size_t>(slot)]]];
         }
+        soldier.ReturnEquipment();
     }
+    for (size_t g = 0; g < army.groups.size(); ++g)
+        if (dead[g] > 0) army.groups[g].unit->RemoveFigures(army.groups[g].race, dead[g]);
     army.slots.clear();
+    army.groupOf.clear();
     army.roster.Clear();
     army.frontWaitingEnd = army.waitingEnd = army.frontActedEnd = army.alive = army.total = 0;
 }
 
 void SendHome(Army& army) {
     SendHome(army, [](const Soldier&) {});
+}
+
+/// The same as count calls of items.AddNum(type, share), share above 0: one addition,
+/// unless the amount held is below 0, when an addition may reach 0 on the way (the entry
+/// then leaves the list and comes back at its tail).
+void AddShares(ItemList& items, int type, int share, int64_t count) {
+    if (items.GetNum(type) < 0) {
+        for (int64_t i = 0; i < count; ++i) items.AddNum(type, share);
+        return;
+    }
+    // From 0 up every addition only adds, stopping at the largest amount.
+    items.AddNum(type, static_cast<int>(std::min<int64_t>(int64_t{share} * count, INT32_MAX)));
 }
 
 }  // namespace
@@ -39,10 +60,12 @@ void Army::WriteLosses(Battle& battle) {
 
     // Each unit that lost someone once, in the order its first dead lies.
     std::vector<const Unit*> damaged;
-    std::unordered_set<const Unit*> seen;
+    std::vector<char> seen(units.size(), 0);
     for (int slot = alive; slot < total; ++slot) {
-        const Unit* unit = &SoldierAt(slot).unit;
-        if (seen.insert(unit).second) damaged.push_back(unit);
+        const Group& group = GroupAt(slot);
+        if (seen[static_cast<size_t>(group.unitIndex)]) continue;
+        seen[static_cast<size_t>(group.unitIndex)] = 1;
+        damaged.push_back(group.unit);
     }
     AString line("Damaged units: ");
     for (size_t i = 0; i < damaged.size(); ++i) {
@@ -62,21 +85,21 @@ void Army::FinishWinner(Battle& battle, ItemList& spoils) {
     // divide evenly goes one piece at a time to soldiers drawn at random.
     const int n = alive;
     if (n > 0) {
+        // The living of each unit, who take their shares together.
+        std::vector<int64_t> living(units.size(), 0);
+        for (int slot = 0; slot < n; ++slot) ++living[static_cast<size_t>(GroupAt(slot).unitIndex)];
         for (const Item* entry = spoils.First(); entry; entry = ItemList::Next(entry)) {
             const int type = entry->type;
             const int amount = entry->num;
             if (amount <= 0) continue;
             const int share = amount / n;
             if (share >= 1) {
-                for (int slot = 0; slot < n; ++slot) {
-                    ItemList& items = SoldierAt(slot).unit.items;
-                    items.AddNum(type, share);
-                }
+                for (size_t u = 0; u < units.size(); ++u)
+                    if (living[u] > 0) AddShares(units[u]->items, type, share, living[u]);
             }
             for (int left = amount % n; left > 0; --left) {
                 const int slot = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(n)));
-                ItemList& items = SoldierAt(slot).unit.items;
-                items.AddNum(type, 1);
+                GroupAt(slot).unit->items.AddNum(type, 1);
             }
         }
     }

@@ -1,9 +1,6 @@
 #include "core/random.h"
 
-namespace {
-
-// One published ISAAC generation step: refills results from memory and a, b, c.
-void Generate(RandomState& r) {
+void RandomRefill(RandomState& r) {
     uint32_t* mm = r.memory;
     r.c += 1;
     r.b += r.c;
@@ -21,21 +18,11 @@ void Generate(RandomState& r) {
         r.b = mm[(y >> 10) % 256] + x;
         r.results[i] = r.b;
     }
+    r.count = 256;
 }
-
-}  // namespace
 
 RandomState& ProgramRandom() {
     static RandomState state;
     return state;
 }
 
-uint32_t RandomBelow(RandomState& state, uint32_t n) {
-    if (n == 0) return 0;
-    if (state.count == 0) {
-        Generate(state);
-        state.count = 256;
-    }
-    state.count -= 1;
-    return state.results[state.count] % n;
-}

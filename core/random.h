@@ -16,8 +16,17 @@ struct RandomState {
 /// The program-wide generator, all zero at start and never reset.
 RandomState& ProgramRandom();
 
+/// Refills the generator's 256 result words: one published ISAAC generation step.
+void RandomRefill(RandomState& state);
+
 /// A value in [0, n) drawn from the given generator; n = 0 gives 0 and draws nothing.
-uint32_t RandomBelow(RandomState& state, uint32_t n);
+/// Every attack of a battle draws a few times, so the draw itself is inline.
+inline uint32_t RandomBelow(RandomState& state, uint32_t n) {
+    if (n == 0) return 0;
+    if (state.count == 0) RandomRefill(state);
+    state.count -= 1;
+    return state.results[state.count] % n;
+}
 
 /// A value in [0, n) drawn from the program-wide generator.
 inline uint32_t RandomBelow(uint32_t n) { return RandomBelow(ProgramRandom(), n); }

@@ -117,6 +117,33 @@ void Unit::SetItem(int itemType, int n) {
     }
 }
 
+void Unit::RemoveFigures(int type, int count) {
+    const int held = GetItem(type);
+    // Only when every step takes one from a positive amount are the steps known in
+    // advance; anything else goes one step at a time.
+    if (count <= 0 || held < count) {
+        for (int i = 0; i < count; ++i) SetItem(type, GetItem(type) - 1);
+        return;
+    }
+    const ItemType* it = ItemTypeAt(type);
+    if (!it || !(it->kind & KIND_MAN)) {
+        items.SetNum(type, held - count);
+        return;
+    }
+    // Each step lowers the men by one, so MenCount before step i is the sum less i.
+    int64_t men = 0;
+    for (const Item* item = items.First(); item; item = ItemList::Next(item)) {
+        const ItemType* kind = ItemTypeAt(item->type);
+        if (kind && (kind->kind & KIND_MAN)) men += item->num;
+    }
+    items.SetNum(type, held - count);
+    for (int i = 0; i < count; ++i) {
+        const int before = ClampedSum(men - i);
+        const int after = ClampedSum(men - i - 1);
+        if (after < before && before > 0) skills.Lose(before, before - std::max(after, 0));
+    }
+}
+
 int Unit::TakeItem(int kindBits, int row) {
     for (Item* item = items.First(); item; item = ItemList::Next(item)) {
         const ItemType* it = ItemTypeAt(item->type);

@@ -212,6 +212,44 @@ TEST(UnitItems, LosingEveryManReportsNoSkills) {
     EXPECT_STREQ(unit.skills.Report(unit.MenCount()).Text(), "none");
 }
 
+// Removing several figures at once ends exactly as removing them one at a time: the
+// amounts, the order of the entries and every skill's days (each departing man takes
+// his share, rounded down, of what is left at that moment).
+TEST(UnitItems, RemoveFiguresIsOneAtATime) {
+    struct Case {
+        const char* what;
+        std::vector<Entry> items;  // in list order
+        int type;
+        int count;
+    };
+    const Case cases[] = {
+        {"some of one race", {{I_VIKING, 7}, {I_SWORD, 7}}, I_VIKING, 3},
+        {"all of one race", {{I_VIKING, 5}, {I_SWORD, 2}}, I_VIKING, 5},
+        {"one race of two", {{I_VIKING, 4}, {I_WOOD_ELF, 3}}, I_WOOD_ELF, 2},
+        {"beside a negative race", {{I_VIKING, 6}, {I_WOOD_ELF, -4}}, I_VIKING, 4},
+        {"more than held", {{I_VIKING, 2}}, I_VIKING, 4},
+        {"from a negative amount", {{I_VIKING, -1}, {I_WOOD_ELF, 3}}, I_VIKING, 2},
+        {"none held", {{I_SWORD, 1}}, I_VIKING, 2},
+        {"men beyond 32 bits", {{I_VIKING, 2147483647}, {I_WOOD_ELF, 5}}, I_WOOD_ELF, 3},
+        {"monsters", {{I_WOLF, 9}, {I_VIKING, 2}}, I_WOLF, 4},
+        {"none at all", {{I_VIKING, 3}}, I_VIKING, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Unit stepwise;
+        for (auto [type, amount] : c.items) stepwise.items.SetNum(type, amount);
+        stepwise.skills.SetDays(S_COMBAT, 1000);
+        stepwise.skills.SetDays(S_RIDING, 97);
+        stepwise.skills.SetDays(S_TACTICS, 3);
+        Unit together(stepwise);
+
+        for (int i = 0; i < c.count; ++i) stepwise.SetItem(c.type, stepwise.GetItem(c.type) - 1);
+        together.RemoveFigures(c.type, c.count);
+        EXPECT_EQ(Items(together), Items(stepwise));
+        EXPECT_EQ(Skills(together), Skills(stepwise));
+    }
+}
+
 TEST(UnitItems, TakeItemAndGiveBack) {
     Unit unit;
     unit.SetItem(I_SWORD, 1);
