@@ -120,5 +120,9 @@ void Battle::SpecialAttack(Soldier& soldier, Army& enemy) {
         return;
     }
     // Kinds no shield stops never come back deflected; count such a result as none.
-    AddLine(soldier + row->strike + AString(struck < 0 ? 0 : struck) + row->strikeEnd);
+    AString line(soldier);
+    line += row->strike;
+    line += AString(struck < 0 ? 0 : struck);
+    line += row->strikeEnd;
+    AddLine(line);
 }

@@ -1,17 +1,17 @@
 #include "core/astring.h"
 
+#include <string>
 
-AString::AString(const char* t) : text(t ? t : "") {}
+
+AString::AString(const char* t) : text(std::string_view(t ? t : "")) {}
 
 AString::AString(std::string_view bytes) : text(bytes.substr(0, bytes.find('\0'))) {}
 
-AString::AString(int32_t number) : text(std::to_string(number)) {}
+AString::AString(int32_t number) : text(std::string_view(std::to_string(number))) {}
 
 AString::AString(const AString& other) : AListElem(other), text(other.text) {}
 
-AString::AString(AString&& other) noexcept : AListElem(other), text(std::move(other.text)) {
-    other.text.clear();
-}
+AString::AString(AString&& other) noexcept : AListElem(other), text(std::move(other.text)) {}
 
 AString& AString::operator=(const AString& other) {
     text = other.text;
@@ -21,13 +21,12 @@ AString& AString::operator=(const AString& other) {
 AString& AString::operator=(AString&& other) noexcept {
     if (this != &other) {
         text = std::move(other.text);
-        other.text.clear();
     }
     return *this;
 }
 
 AString& AString::operator=(const char* t) {
-    text = t ? t : "";
+    text.Assign(t ? t : "");
     return *this;
 }
 
@@ -38,7 +37,12 @@ AString operator+(const AString& a, const AString& b) {
 }
 
 AString& AString::operator+=(const AString& other) {
-    text += other.text;
+    text.Append(other.text.View());
+    return *this;
+}
+
+AString& AString::operator+=(const char* t) {
+    if (t) text.Append(std::string_view(t));
     return *this;
 }
 
@@ -73,7 +77,7 @@ static bool PermittedInName(unsigned char c) {
 AString* AString::CleanCopy() const {
     std::string kept;
     bool anythingButSpaces = false;
-    for (unsigned char c : text) {
+    for (unsigned char c : text.View()) {
         if (!PermittedInName(c)) continue;
         kept += static_cast<char>(c);
         if (c != ' ') anythingButSpaces = true;
@@ -89,14 +93,14 @@ AString* AString::BreakAt(int32_t width) {
     const int32_t lowest = width >= 14 ? width - 14 : 0;
     for (int32_t p = width; p >= lowest; --p) {
         if (text[static_cast<size_t>(p)] == ' ') {
-            AString* rest = new AString(std::string_view(text).substr(static_cast<size_t>(p) + 1));
-            text.resize(static_cast<size_t>(p));
+            AString* rest = new AString(text.View().substr(static_cast<size_t>(p) + 1));
+            text.Truncate(static_cast<size_t>(p));
             return rest;
         }
     }
     // A word longer than that is cut at the width.
-    AString* rest = new AString(std::string_view(text).substr(static_cast<size_t>(width)));
-    text.resize(static_cast<size_t>(width));
+    AString* rest = new AString(text.View().substr(static_cast<size_t>(width)));
+    text.Truncate(static_cast<size_t>(width));
     return rest;
 }
 

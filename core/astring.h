@@ -3,8 +3,9 @@
 #include "core/alist.h"
 
 #include <cstdint>
-#include <string>
 #include <string_view>
+
+#include "core/shared_text.h"
 
 // A single-byte text value. It is also a list element, so that the lines of a
 // battle's text can be kept in an AList. The text never holds a zero byte; Text()
@@ -36,6 +37,8 @@ public:
     friend AString operator+(const AString& a, const AString& b);
     /// Appends the other string's characters to this one.
     AString& operator+=(const AString& other);
+    /// Appends the characters of the text (nullptr appends nothing).
+    AString& operator+=(const char* text);
 
     /// The zero-terminated text, valid until this string changes or dies.
     const char* Text() const { return text.c_str(); }
@@ -56,7 +59,7 @@ private:
     /// True when the two texts are equal under the name rule; nullptr counts as empty.
     static bool NamesEqual(const char* a, const char* b);
 
-    std::string text;
+    SharedText text;  // copies share long texts until one changes
 };
 
 /// A new heap copy of the string owned by the caller, or nullptr for nullptr.

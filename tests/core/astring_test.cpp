@@ -70,6 +70,50 @@ TEST(AString, ValuesAreIndependent) {
     EXPECT_STREQ(AString(std::string_view("ab\0cd", 5)).Text(), "ab") << "text stops at a zero byte";
 }
 
+// Long texts are shared by copies until one changes; every change of one copy, by any
+// operation, must leave the others as they were, for texts below, at and above the
+// length held in place (15) and for a text appended to itself.
+TEST(AString, CopiesOfLongTextsStayIndependent) {
+    const std::string lengths[] = {"short", std::string(15, 'x'), std::string(16, 'y'), std::string(40, 'z') + " tail"};
+    struct Change {
+        const char* what;
+        void (*apply)(AString&);
+    };
+    const Change changes[] = {
+        {"append", [](AString& s) { s += AString("!"); }},
+        {"append itself", [](AString& s) { s += s; }},
+        {"assign text", [](AString& s) { s = "other"; }},
+        {"assign a long copy", [](AString& s) { s = AString(std::string_view(std::string(30, 'q'))); }},
+        {"break", [](AString& s) { delete s.BreakAt(15); }},
+        {"move away", [](AString& s) { AString taken(std::move(s)); }},
+    };
+    for (const std::string& text : lengths) {
+        for (const Change& change : changes) {
+            SCOPED_TRACE(text + " / " + change.what);
+            const AString original{std::string_view(text)};
+            AString copy(original);
+            AString assigned;
+            assigned = copy;
+            AString expected{std::string_view(text)};
+            change.apply(expected);  // the same change made to a string that shares nothing
+            change.apply(copy);
+            EXPECT_EQ(std::string(original.Text()), text);
+            EXPECT_EQ(std::string(assigned.Text()), text);
+            EXPECT_EQ(original.Length(), static_cast<int32_t>(text.size()));
+            EXPECT_EQ(std::string(copy.Text()), std::string(expected.Text()));
+            EXPECT_EQ(copy.Length(), expected.Length());
+        }
+    }
+    // Many appends to one long text keep every character.
+    AString built;
+    std::string reference;
+    for (int i = 0; i < 500; ++i) {
+        built += AString(i);
+        reference += std::to_string(i);
+    }
+    EXPECT_EQ(std::string(built.Text()), reference);
+}
+
 TEST(AString, DuplicatesBelongToTheCaller) {
     const AString a("name");
     std::unique_ptr<AString> d(a.Duplicate());
