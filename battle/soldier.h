@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "rules/armor_types.h"
 #include "rules/attack_kind.h"
+#include "rules/battle_item_types.h"
 
 class EquipmentLog;
 class Unit;
@@ -58,6 +59,17 @@ public:
     }
     /// Gives the equipment and the unused herbs back to the unit.
     void ReturnEquipment();
+    /// Calls give (type, amount) for each item ReturnEquipment gives back, in its order.
+    template <typename Give>
+    void ForEachReturn(Give give) const {
+        if (healCount != 0 && healItem != -1) give(healItem, healCount);
+        if (weapon != -1) give(weapon, 1);
+        if (armor != -1) give(armor, 1);
+        if (mount != -1) give(mount, 1);
+        for (int row = 1; row < BATTLE_ITEM_COUNT; ++row) {
+            if (battleItems & (1 << row)) give(BattleItemTypes[row].item, 1);
+        }
+    }
     /// ReturnEquipment, then takes one of the soldier's race out of the unit.
     void FinishDead();
 

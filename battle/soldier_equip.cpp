@@ -188,13 +188,7 @@ void Soldier::SetUpWeapon(const UnitLevels& levels, EquipmentLog* log) {
 }
 
 void Soldier::ReturnEquipment() {
-    if (healCount != 0 && healItem != -1) GiveBack(unit, healItem, healCount);
-    if (weapon != -1) GiveBack(unit, weapon);
-    if (armor != -1) GiveBack(unit, armor);
-    if (mount != -1) GiveBack(unit, mount);
-    for (int row = 1; row < BATTLE_ITEM_COUNT; ++row) {
-        if (battleItems & (1 << row)) GiveBack(unit, BattleItemTypes[row].item);
-    }
+    ForEachReturn([this](int type, int amount) { GiveBack(unit, type, amount); });
 }
 
 void Soldier::FinishDead() {

@@ -10,6 +10,49 @@
 
 namespace {
 
+/// Where the soldiers' equipment goes back to. ItemList::AddNum looks for the entry of
+/// the type every time; while the soldiers go home nothing leaves a unit's list but an
+/// entry that falls to 0, and an entry above 0 that is only added to never does, so once
+/// found such an entry is remembered and added to directly, with the same result.
+class ReturnedItems {
+public:
+    explicit ReturnedItems(size_t units) : known(units) {}
+
+    void Give(int unitIndex, Unit& unit, int type, int amount) {
+        Known& k = known[static_cast<size_t>(unitIndex)];
+        for (Entry& e : k.entries) {
+            if (e.type != type) continue;
+            if (amount > 0) {
+                e.item->num = static_cast<int>(std::min<int64_t>(int64_t{e.item->num} + amount, INT32_MAX));
+                return;
+            }
+            e = Entry{};  // an amount of 0 or less may take the entry away
+        }
+        unit.items.AddNum(type, amount);
+        if (amount <= 0) return;
+        for (Item* item = unit.items.First(); item; item = ItemList::Next(item)) {
+            if (item->type != type) continue;
+            if (item->num > 0) {
+                k.entries[k.next] = {type, item};
+                k.next = (k.next + 1) % KNOWN;
+            }
+            return;
+        }
+    }
+
+private:
+    static constexpr size_t KNOWN = 4;  // entries remembered per unit, the latest found
+    struct Entry {
+        int type = -1;
+        Item* item = nullptr;
+    };
+    struct Known {
+        Entry entries[KNOWN];
+        size_t next = 0;
+    };
+    std::vector<Known> known;  // by the army's unit index
+};
+
 /// Every soldier hands back its equipment, the dead also leave their units (after
 /// beforeDead has seen them, in slot order); then the soldiers are destroyed and the army
 /// is left empty. The dead leave group by group once all equipment is back: a man or
@@ -19,14 +62,17 @@ namespace {
 template <typename BeforeDead>
 void SendHome(Army& army, BeforeDead beforeDead) {
     std::vector<int> dead(army.groups.size(), 0);
+    ReturnedItems returned(army.units.size());
     for (int slot = 0; slot < army.total; ++slot) {
         army.PrefetchWhole(slot + Army::PREFETCH_AHEAD);
         Soldier& soldier = army.SoldierAt(slot);
+        const uint32_t group = army.groupOf[army.slots[static_cast<size_t>(slot)]];
         if (slot >= army.alive) {
             beforeDead(soldier);
-            ++dead[army.groupOf[army.slots[static_cast<size_t>(slot)]]];
+            ++dead[group];
         }
-        soldier.ReturnEquipment();
+        const int unitIndex = army.groups[group].unitIndex;
+        soldier.ForEachReturn([&](int type, int amount) { returned.Give(unitIndex, soldier.unit, type, amount); });
     }
     for (size_t g = 0; g < army.groups.size(); ++g)
         if (dead[g] > 0) army.groups[g].unit->RemoveFigures(army.groups[g].race, dead[g]);
