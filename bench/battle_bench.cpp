@@ -3,7 +3,8 @@
 // draws, grow linearly with the attacks made, and take memory in proportion to the
 // soldiers; the counters show all three: ns/battle, ns/attack beside draw_ns/attack
 // (the same number of draws made on their own), engine/draws (their ratio; fight/draws
-// leaves out building and sending home the soldiers) and peak_bytes/soldier.
+// leaves out building and sending home the soldiers) and peak_bytes/soldier. BM_DrawChain
+// shows the floor beneath all of this: the draws alone, chained as the rules chain them.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -19,6 +20,7 @@
 
 #include "battle/army.h"
 #include "battle/battle.h"
+#include "battle/contest.h"
 #include "core/random.h"
 #include "model/model.h"
 #include "rules/rules.h"
@@ -55,6 +57,16 @@ void operator delete(void* p, std::size_t) noexcept { Release(p); }
 void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
+
+// Freed memory stays with the allocator between battles. Left to itself glibc gives the
+// soldiers' blocks back to the system after some battles and not others, depending on
+// how the heap happens to lie, and the next battle then pays for fresh pages: the same
+// battles measured a quarter slower or not from one build to the next.
+const bool allocatorKeepsMemory = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+    return true;
+}();
 
 // --- the armies ------------------------------------------------------------------------------
 
@@ -258,7 +270,55 @@ void BM_BuildAndSendHome(benchmark::State& state) {
         benchmark::Counter(2.0 * n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The least any battle of these armies can cost beyond its draws. Each attack here makes
+// the draws the rules chain together, each one waiting for what the draw before picked:
+// an actor among both sides, a target in the other army, the contest of the actor's
+// attack against the target's defense, the target's armour save; and nothing else (no
+// zones, no deaths, no text). Beside it the same number of draws made on their own;
+// chain/draws is what memory and waiting for each draw's result cost on this machine.
+void BM_DrawChain(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const auto attackers = MakeSide(n, 1000, 3);
+    const auto defenders = MakeSide(n, 100000, 0);
+    Field field(attackers, defenders);
+    RandomState random;
+    Army a(random, *field.copies.front(), field.attackers, T_PLAIN);
+    Army d(random, *field.copies[attackers.size()], field.defenders, T_PLAIN);
+    const int attacks = 2 * n;
+    RandomState drawRandom;
+    int64_t draws = 0;
+    double chainSeconds = 0;
+    double drawSeconds = 0;
+    for (auto _ : state) {
+        const RandomState before = random;
+        const auto start = std::chrono::steady_clock::now();
+        int64_t won = 0;
+        for (int i = 0; i < attacks; ++i) {
+            const int g = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(a.total + d.total)));
+            Army& own = g < a.total ? a : d;
+            Army& enemy = g < a.total ? d : a;
+            const Soldier& actor = own.SoldierAt(g < a.total ? g : g - a.total);
+            const int t = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(enemy.total)));
+            const Soldier& target = enemy.SoldierAt(t);
+            const int kind = std::clamp(static_cast<int>(actor.weaponType->attackType), 0, DEFENSE_COUNT - 1);
+            if (!WinsContest(random, actor.attack, target.defense[kind])) continue;
+            won += target.ArmorSaves(random, actor.weaponType->weaponClass) ? 0 : 1;
+        }
+        benchmark::DoNotOptimize(won);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const int64_t made = DrawsBetween(before, random);
+        state.PauseTiming();
+        chainSeconds += seconds;
+        drawSeconds += DrawSeconds(made, drawRandom);
+        draws += made;
+        state.ResumeTiming();
+    }
+    state.counters["draws/attack"] = static_cast<double>(draws) / (static_cast<double>(attacks) * state.iterations());
+    state.counters["chain/draws"] = chainSeconds / drawSeconds;
+}
+
 }  // namespace
 
+BENCHMARK(BM_DrawChain)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Battle)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildAndSendHome)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
