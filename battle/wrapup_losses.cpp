@@ -78,6 +78,8 @@ void SendHome(Army& army, BeforeDead beforeDead) {
         if (dead[g] > 0) army.groups[g].unit->RemoveFigures(army.groups[g].race, dead[g]);
     army.slots.clear();
     army.groupOf.clear();
+    army.groups.clear();
+    army.units.clear();
     army.roster.Clear();
     army.frontWaitingEnd = army.waitingEnd = army.frontActedEnd = army.alive = army.total = 0;
 }
