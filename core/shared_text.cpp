@@ -38,15 +38,7 @@ SharedText::SharedText(const SharedText& other) : heap(other.heap), length(other
     }
 }
 
-SharedText::SharedText(SharedText&& other) noexcept : heap(other.heap), length(other.length) {
-    if (heap)
-        small[0] = '\0';
-    else
-        std::memcpy(small, other.small, length + 1);
-    other.heap = nullptr;
-    other.length = 0;
-    other.small[0] = '\0';
-}
+SharedText::SharedText(SharedText&& other) noexcept { Take(other); }
 
 SharedText& SharedText::operator=(const SharedText& other) {
     if (this != &other) {
@@ -59,17 +51,21 @@ SharedText& SharedText::operator=(const SharedText& other) {
 SharedText& SharedText::operator=(SharedText&& other) noexcept {
     if (this != &other) {
         Release();
-        heap = other.heap;
-        length = other.length;
-        if (heap)
-            small[0] = '\0';
-        else
-            std::memcpy(small, other.small, length + 1);
-        other.heap = nullptr;
-        other.length = 0;
-        other.small[0] = '\0';
+        Take(other);
     }
     return *this;
+}
+
+void SharedText::Take(SharedText& other) {
+    heap = other.heap;
+    length = other.length;
+    if (heap)
+        small[0] = '\0';
+    else
+        std::memcpy(small, other.small, length + 1);
+    other.heap = nullptr;
+    other.length = 0;
+    other.small[0] = '\0';
 }
 
 void SharedText::Assign(std::string_view text) {

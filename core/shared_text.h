@@ -45,6 +45,8 @@ private:
     void Release();
     /// Takes the characters into small (n <= SMALL), which may be a part of this text.
     void SetSmall(const char* text, size_t n);
+    /// Takes over the other's text, which is left empty; this one holds nothing yet.
+    void Take(SharedText& other);
 
     Heap* heap = nullptr;  // nullptr: the characters are in small
     size_t length = 0;
