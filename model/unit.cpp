@@ -69,14 +69,17 @@ static int ClampedSum(int64_t sum) {
     return static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
-int Unit::MenCount() const {
+// The amounts of the man items, added up in 64 bits.
+static int64_t MenSum(const ItemList& items) {
     int64_t men = 0;
     for (const Item* item = items.First(); item; item = ItemList::Next(item)) {
         const ItemType* it = ItemTypeAt(item->type);
         if (it && (it->kind & KIND_MAN)) men += item->num;
     }
-    return ClampedSum(men);
+    return men;
 }
+
+int Unit::MenCount() const { return ClampedSum(MenSum(items)); }
 
 int Unit::FigureCount() const {
     int64_t figures = 0;
@@ -131,11 +134,7 @@ void Unit::RemoveFigures(int type, int count) {
         return;
     }
     // Each step lowers the men by one, so MenCount before step i is the sum less i.
-    int64_t men = 0;
-    for (const Item* item = items.First(); item; item = ItemList::Next(item)) {
-        const ItemType* kind = ItemTypeAt(item->type);
-        if (kind && (kind->kind & KIND_MAN)) men += item->num;
-    }
+    const int64_t men = MenSum(items);
     items.SetNum(type, held - count);
     for (int i = 0; i < count; ++i) {
         const int before = ClampedSum(men - i);
