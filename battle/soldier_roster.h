@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <memory>
-#include <stdexcept>
 #include <utility>
 
 #include "battle/soldier.h"
@@ -24,9 +24,10 @@ public:
         this->capacity = capacity;
     }
     /// Builds the next soldier in place from the arguments of a Soldier constructor; returns it.
+    /// The army reserves room for every soldier it counted before building any.
     template <typename... Args>
     Soldier& Add(Args&&... args) {
-        if (count == capacity) throw std::length_error("soldier roster full");
+        assert(count < capacity && "the army builds no more soldiers than it counted");
         Soldier* soldier = std::construct_at(data + count, std::forward<Args>(args)...);
         ++count;
         return *soldier;

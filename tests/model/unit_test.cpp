@@ -233,14 +233,21 @@ TEST(UnitItems, RemoveFiguresIsOneAtATime) {
         {"men beyond 32 bits", {{I_VIKING, 2147483647}, {I_WOOD_ELF, 5}}, I_WOOD_ELF, 3},
         {"monsters", {{I_WOLF, 9}, {I_VIKING, 2}}, I_WOLF, 4},
         {"none at all", {{I_VIKING, 3}}, I_VIKING, 0},
+        {"through duplicate entries", {{I_VIKING, 2}, {I_SWORD, 1}, {I_VIKING, 3}, {I_VIKING, 4}}, I_VIKING, 6},
+        {"past every duplicate", {{I_VIKING, 2}, {I_WOOD_ELF, 5}, {I_VIKING, 1}}, I_VIKING, 5},
+        {"many men", {{I_VIKING, 1000000}, {I_WOOD_ELF, 7}}, I_VIKING, 999999},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Unit stepwise;
-        for (auto [type, amount] : c.items) stepwise.items.SetNum(type, amount);
+        // Entries are appended as listed, so that a file's duplicates can be made.
+        for (auto [type, amount] : c.items) stepwise.items.Append(new Item(type, amount));
         stepwise.skills.SetDays(S_COMBAT, 1000);
         stepwise.skills.SetDays(S_RIDING, 97);
         stepwise.skills.SetDays(S_TACTICS, 3);
+        // A duplicate entry and negative days, as a hand-made file may hold.
+        stepwise.skills.Append(new Skill(S_COMBAT, 123456789));
+        stepwise.skills.Append(new Skill(S_STEALTH, -4321));
         Unit together(stepwise);
 
         for (int i = 0; i < c.count; ++i) stepwise.SetItem(c.type, stepwise.GetItem(c.type) - 1);
