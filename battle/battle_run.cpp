@@ -45,9 +45,9 @@ bool Battle::Run(AList& attackers, AList& defenders) {
     Army d(random, *firstDefender->unit, defenders, terrain);
 
     // The side with the better tactics strikes first, unanswered.
-    if (a.tactics > d.tactics)
+    if (a.Tactics() > d.Tactics())
         FreeRound(a, d);
-    else if (d.tactics > a.tactics)
+    else if (d.Tactics() > a.Tactics())
         FreeRound(d, a);
 
     for (int i = 1; !a.IsRouted() && !d.IsRouted() && i <= MAX_ROUNDS; ++i) Round(i, a, d);
@@ -64,7 +64,7 @@ bool Battle::Run(AList& attackers, AList& defenders) {
 }
 
 void Battle::FinishDecided(Army& loser, Army& winner, const AList& loserLocations) {
-    AddLine(ShownName(loser.leader) + " is routed!");
+    AddLine(ShownName(loser.Leader()) + " is routed!");
     // The winner pursues the fleeing survivors.
     if (loser.Alive() > 0) FreeRound(winner, loser);
     AddLine("Total Casualties:");

@@ -294,11 +294,11 @@ void BM_DrawChain(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         int64_t won = 0;
         for (int i = 0; i < attacks; ++i) {
-            const int g = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(a.total + d.total)));
-            Army& own = g < a.total ? a : d;
-            Army& enemy = g < a.total ? d : a;
-            const Soldier& actor = own.SoldierAt(g < a.total ? g : g - a.total);
-            const int t = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(enemy.total)));
+            const int g = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(a.Total() + d.Total())));
+            Army& own = g < a.Total() ? a : d;
+            Army& enemy = g < a.Total() ? d : a;
+            const Soldier& actor = own.SoldierAt(g < a.Total() ? g : g - a.Total());
+            const int t = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(enemy.Total())));
             const Soldier& target = enemy.SoldierAt(t);
             const int kind = std::clamp(static_cast<int>(actor.weaponType->attackType), 0, DEFENSE_COUNT - 1);
             if (!WinsContest(random, actor.attack, target.defense[kind])) continue;
@@ -319,6 +319,6 @@ void BM_DrawChain(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DrawChain)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Battle)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildAndSendHome)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawChain)->Arg(100)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Battle)->Arg(100)->Arg(1000)->Arg(10000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndSendHome)->Arg(100)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);

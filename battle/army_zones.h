@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+// Where every soldier of one army stands: one slot each, holding his index in the
+// army's roster, arranged in zones so that whoever acts next and whoever is struck is
+// found by one draw and an index calculation, never by a search:
+//
+//   0 .. frontWaitingEnd-1              front soldiers that have not acted this round
+//   frontWaitingEnd .. waitingEnd-1     behind soldiers that have not acted
+//   waitingEnd .. frontActedEnd-1       front soldiers that have acted
+//   frontActedEnd .. alive-1            behind soldiers that have acted
+//   alive .. total-1                    the dead
+//
+// Only front soldiers can be struck. Every zone change is a fixed number of swaps of
+// two slots and moves of the bounds; the soldiers themselves stay where they were built.
+class ArmyZones {
+public:
+    // --- arranging the soldiers as they are built
+    /// Makes room for total soldiers, none placed yet.
+    void Open(int total);
+    /// Places the soldier with the roster index in front, the next slot from the start.
+    void PlaceFront(uint32_t index) {
+        assert(placedFront + placedBehind < total);
+        slots[static_cast<size_t>(placedFront++)] = index;
+    }
+    /// Places the soldier kept behind, the next slot from the end.
+    void PlaceBehind(uint32_t index) {
+        assert(placedFront + placedBehind < total);
+        slots[static_cast<size_t>(total - 1 - placedBehind++)] = index;
+    }
+    /// Whether every slot has its soldier.
+    bool Full() const { return placedFront + placedBehind >= total; }
+    /// Starts the battle with every placed soldier alive and waiting. Deviation: the game
+    /// has nobody in front when every unit stands behind; here those kept behind then
+    /// stand in front, as they would once the front had fallen.
+    void Close();
+    /// Forgets every soldier (the room stays for the next army).
+    void Clear();
+
+    // --- the zones
+    /// The roster index of the soldier in the slot (0 <= slot < Total()).
+    uint32_t IndexAt(int slot) const { return slots[static_cast<size_t>(slot)]; }
+    int Total() const { return total; }
+    int Alive() const { return alive; }
+    /// Front and behind soldiers that have not acted this round.
+    int Waiting() const { return waitingEnd; }
+    int FrontWaitingEnd() const { return frontWaitingEnd; }
+    int FrontActedEnd() const { return frontActedEnd; }
+    /// The living soldiers that can be struck.
+    int FrontCount() const { return frontWaitingEnd + (frontActedEnd - waitingEnd); }
+    /// The slot of the r-th front soldier (0 <= r < FrontCount()): the waiting behind
+    /// soldiers lie between the two front zones and are skipped.
+    int FrontSlot(int r) const { return r >= frontWaitingEnd ? r + (waitingEnd - frontWaitingEnd) : r; }
+
+    // --- zone changes
+    /// Moves the waiting soldier in the slot (0 <= slot < Waiting()) to those who have
+    /// acted; returns his new slot and sets behind when he stands behind.
+    int Act(int slot, bool& behind);
+    /// The front soldiers that can be struck; when the front has fallen, the behind line
+    /// becomes the front for good first.
+    int FrontOrFallBack();
+    /// Moves the living soldier in the slot to the dead.
+    void Bury(int slot);
+    /// Brings the dead soldier in the slot (Alive() <= slot < Total()) back to the living.
+    void Revive(int slot) {
+        assert(slot >= alive && slot < total);
+        Swap(slot, alive);
+        ++alive;
+    }
+    /// Lets every living soldier wait again for the next round.
+    void EndRound() {
+        frontWaitingEnd = frontActedEnd;
+        waitingEnd = alive;
+        frontActedEnd = alive;
+    }
+
+private:
+    void Swap(int a, int b) { std::swap(slots[static_cast<size_t>(a)], slots[static_cast<size_t>(b)]); }
+
+    std::vector<uint32_t> slots;  // total slots, each the roster index of its soldier
+    int placedFront = 0;
+    int placedBehind = 0;
+    int frontWaitingEnd = 0;
+    int waitingEnd = 0;
+    int frontActedEnd = 0;
+    int alive = 0;
+    int total = 0;
+};
