@@ -12,14 +12,6 @@
 
 namespace {
 
-using Entry = std::pair<int, int>;
-
-std::vector<Entry> Entries(const SkillList& list) {
-    std::vector<Entry> entries;
-    for (const Skill* s = list.First(); s; s = SkillList::Next(s)) entries.emplace_back(s->type, s->days);
-    return entries;
-}
-
 TEST(SkillLevels, LevelFromDaysPerMan) {
     struct Case { const char* name; int days; int level; };
     const Case cases[] = {

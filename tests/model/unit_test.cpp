@@ -6,25 +6,12 @@
 #include "core/text_buffer.h"
 #include "model/object.h"
 #include "model/unit.h"
+#include "model_test_support.h"
 #include "rules/item_rows.h"
 #include "rules/item_types.h"
 #include "rules/skill_rows.h"
 
 namespace {
-
-using Entry = std::pair<int, int>;
-
-std::vector<Entry> Skills(const Unit& unit) {
-    std::vector<Entry> entries;
-    for (const Skill* s = unit.skills.First(); s; s = SkillList::Next(s)) entries.emplace_back(s->type, s->days);
-    return entries;
-}
-
-std::vector<Entry> Items(const Unit& unit) {
-    std::vector<Entry> entries;
-    for (const Item* i = unit.items.First(); i; i = ItemList::Next(i)) entries.emplace_back(i->type, i->num);
-    return entries;
-}
 
 // The paragraph as the report writes it, wrapped.
 std::string Wrapped(const char* paragraph) {
