@@ -7,7 +7,7 @@
 #include "rules/rules.h"
 
 void Battle::FreeRound(Army& acting, Army& other) {
-    AddLine(ShownName(acting.Leader()) + " gets a free round of attacks.");
+    if (keepsText) AddLine(ShownName(acting.Leader()) + " gets a free round of attacks.");
     // A free round starts both sides' shields afresh.
     acting.Shields().Purge();
     CastShields(acting);
@@ -24,13 +24,15 @@ void Battle::FreeRound(Army& acting, Army& other) {
         Soldier& soldier = acting.NextActor(slot, behind);
         SoldierTurn(acting.Rounds(), soldier, acting, other, behind);
     }
-    AddLine(LossLine(other.Leader(), otherBefore - other.Alive()));
-    AddLine("");
+    if (keepsText) {
+        AddLine(LossLine(other.Leader(), otherBefore - other.Alive()));
+        AddLine("");
+    }
     acting.EndRound();
 }
 
 void Battle::Round(int number, Army& attackers, Army& defenders) {
-    AddLine(AString("Round ") + AString(number) + ":");
+    if (keepsText) AddLine(AString("Round ") + AString(number) + ":");
     // Shields of earlier rounds stay up until an attack breaks them.
     CastShields(attackers);
     CastShields(defenders);
@@ -55,9 +57,11 @@ void Battle::Round(int number, Army& attackers, Army& defenders) {
         Soldier& soldier = acting.NextActor(slot, behind);
         SoldierTurn(acting.Rounds(), soldier, acting, other, behind);
     }
-    AddLine(LossLine(attackers.Leader(), attackersBefore - attackers.Alive()));
-    AddLine(LossLine(defenders.Leader(), defendersBefore - defenders.Alive()));
-    AddLine("");
+    if (keepsText) {
+        AddLine(LossLine(attackers.Leader(), attackersBefore - attackers.Alive()));
+        AddLine(LossLine(defenders.Leader(), defendersBefore - defenders.Alive()));
+        AddLine("");
+    }
     attackers.EndRound();
     defenders.EndRound();
 }

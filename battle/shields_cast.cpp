@@ -43,6 +43,6 @@ void Battle::CastShields(Army& army) {
         // defense rises instead, each time the army casts before its first round.
         if (row->id == SPECIAL_FORCE_SHIELD && army.Rounds() == 0) caster.defense[Melee] += caster.specialLevel;
         army.Shields().Append(new Shield(row->attackKind, caster.specialLevel));
-        AddLine(caster + " casts " + row->name + ".");
+        if (keepsText) AddLine(caster + " casts " + row->name + ".");
     }
 }

@@ -115,6 +115,7 @@ void Battle::SpecialAttack(Soldier& soldier, Army& enemy) {
             struck = (struck == -1 ? 0 : struck) + (energy == -1 ? 0 : energy);
     }
 
+    if (!keepsText) return;
     if (struck == -1 && row->deflected) {
         AddLine(soldier + row->deflected);
         return;

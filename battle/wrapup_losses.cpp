@@ -103,6 +103,7 @@ void Army::SendHome(BeforeDead beforeDead) {
 }
 
 void Army::WriteLosses(Battle& battle) {
+    if (!battle.KeepsText()) return;
     battle.AddLine(LossLine(leader, Total() - Alive()));
     if (Alive() >= Total()) return;
 
