@@ -1,10 +1,12 @@
 // Whole battles of mixed armies, N against N soldiers, and beside each the cost of the
-// random draws that very battle makes. The engine should cost at most three times its
-// draws, grow linearly with the attacks made, and take memory in proportion to the
-// soldiers; the counters show all three: ns/battle, ns/attack beside draw_ns/attack
-// (the same number of draws made on their own), engine/draws (their ratio; fight/draws
-// leaves out building and sending home the soldiers) and peak_bytes/soldier. BM_DrawChain
-// shows the floor beneath all of this: the draws alone, chained as the rules chain them.
+// random draws that very battle makes, made on their own in the same run. What a battle
+// should cost against its draws: the fight (rounds and pursuit; fight/draws, which leaves
+// out building and sending home the soldiers) at most 2.5 times up to 1,000 a side and 3
+// times above; the whole battle without its text (BM_BattleWithoutText, engine/draws) at
+// most 3.5 times; with its text (BM_Battle: the opening lines, the battle and the text
+// written out) at most 4 times; memory per soldier (peak_bytes/soldier) no more than
+// before. ns/attack beside draw_ns/attack shows the cost per attack. BM_DrawChain shows
+// the floor beneath all of this: the draws alone, chained as the rules chain them.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -22,6 +24,7 @@
 #include "battle/battle.h"
 #include "battle/contest.h"
 #include "core/random.h"
+#include "core/text_buffer.h"
 #include "model/model.h"
 #include "rules/rules.h"
 
@@ -153,8 +156,10 @@ struct BattleCost {
     bool decided = false;
 };
 
-// Fights one battle on the field's copies of the sides, drawing from random.
-BattleCost FightOnce(Field& field, RandomState& random) {
+// Fights one battle on the field's copies of the sides, drawing from random: with its
+// text, the opening lines, the battle and the text written out wrapped, as "Run Battle"
+// does; without, what an odds run does.
+BattleCost FightOnce(Field& field, RandomState& random, BattleText text) {
     BattleCost cost;
     const RandomState before = random;
     const int64_t baseBytes = liveBytes.load();
@@ -162,14 +167,16 @@ BattleCost FightOnce(Field& field, RandomState& random) {
     peakBytes = baseBytes;
     const auto start = std::chrono::steady_clock::now();
     {
-        Battle battle(random);
+        Battle battle(random, text);
+        battle.WriteSides(field.attackers, field.defenders);
         battle.Run(field.attackers, field.defenders);
+        if (text == BattleText::Kept) {
+            TextBuffer buffer;
+            battle.WriteReport(buffer);
+            benchmark::DoNotOptimize(buffer.Text());
+        }
         cost.attacks = battle.AttacksMade();
-        // An undecided battle's text has this line near its end.
-        const AString undecided("The battle ends indecisively.");
-        cost.decided = true;
-        for (const AListElem* e = battle.Lines().Head(); e; e = AList::NextOf(e))
-            if (*static_cast<const AString*>(e) == undecided) cost.decided = false;
+        cost.decided = battle.Winner() != BattleWinner::Neither;
     }
     cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     cost.peakBytes = peakBytes.load() - baseBytes;
@@ -192,7 +199,7 @@ double DrawSeconds(int64_t draws, RandomState& random) {
 double BuildAndSendHomeSeconds(Field& field, size_t attackerUnits, RandomState& random) {
     const auto start = std::chrono::steady_clock::now();
     {
-        Battle battle(random);
+        Battle battle(random, BattleText::Skipped);
         Army a(random, *field.copies.front(), field.attackers, T_PLAIN);
         Army d(random, *field.copies[attackerUnits], field.defenders, T_PLAIN);
         a.FinishDraw(battle);
@@ -201,7 +208,7 @@ double BuildAndSendHomeSeconds(Field& field, size_t attackerUnits, RandomState& 
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_Battle(benchmark::State& state) {
+void FightBattles(benchmark::State& state, BattleText text) {
     const int n = static_cast<int>(state.range(0));
     // The attackers' swordsmen are a level better, so that most battles are decided and
     // the wrap-up with its spoils is part of the cost.
@@ -220,7 +227,7 @@ void BM_Battle(benchmark::State& state) {
         state.PauseTiming();
         auto field = std::make_unique<Field>(attackers, defenders);
         state.ResumeTiming();
-        const BattleCost cost = FightOnce(*field, random);
+        const BattleCost cost = FightOnce(*field, random, text);
         state.PauseTiming();
         field.reset();
         drawSeconds += DrawSeconds(cost.draws, drawRandom);
@@ -250,6 +257,9 @@ void BM_Battle(benchmark::State& state) {
     // Soldiers, their names, the lines and the units' lists allocate; a blow never does.
     state.counters["allocs/soldier"] = static_cast<double>(total.allocations) / (2.0 * n * static_cast<double>(battles));
 }
+
+void BM_Battle(benchmark::State& state) { FightBattles(state, BattleText::Kept); }
+void BM_BattleWithoutText(benchmark::State& state) { FightBattles(state, BattleText::Skipped); }
 
 // The share of a battle that does not depend on the fighting, on its own.
 void BM_BuildAndSendHome(benchmark::State& state) {
@@ -321,4 +331,5 @@ void BM_DrawChain(benchmark::State& state) {
 
 BENCHMARK(BM_DrawChain)->Arg(100)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Battle)->Arg(100)->Arg(1000)->Arg(10000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleWithoutText)->Arg(100)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildAndSendHome)->Arg(100)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
