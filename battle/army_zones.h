@@ -91,3 +91,54 @@ private:
     int alive = 0;
     int total = 0;
 };
+
+// Every turn and every death moves soldiers between zones, so these are inline.
+
+inline int ArmyZones::Act(int slot, bool& behind) {
+    assert(slot >= 0 && slot < waitingEnd);
+    if (slot < frontWaitingEnd) {
+        // A front soldier: the last waiting front soldier fills the gap, the last
+        // waiting behind soldier fills his place, and the actor closes the behind zone.
+        Swap(slot, frontWaitingEnd - 1);
+        Swap(frontWaitingEnd - 1, waitingEnd - 1);
+        --frontWaitingEnd;
+        --waitingEnd;
+        behind = false;
+        return waitingEnd;
+    }
+    // A behind soldier: the last waiting one fills the gap, the last front soldier who
+    // has acted fills his place, and the actor joins the behind soldiers who have acted.
+    Swap(slot, waitingEnd - 1);
+    Swap(waitingEnd - 1, frontActedEnd - 1);
+    --waitingEnd;
+    --frontActedEnd;
+    behind = true;
+    return frontActedEnd;
+}
+
+inline int ArmyZones::FrontOrFallBack() {
+    if (FrontCount() == 0) {
+        frontActedEnd = alive;
+        frontWaitingEnd = waitingEnd;
+    }
+    return FrontCount();
+}
+
+inline void ArmyZones::Bury(int slot) {
+    assert(slot >= 0 && slot < alive);
+    // Carry the dead soldier to the end of each zone in turn, keeping every zone whole.
+    if (slot < frontWaitingEnd) {
+        Swap(slot, frontWaitingEnd - 1);
+        slot = --frontWaitingEnd;
+    }
+    if (slot < waitingEnd) {
+        Swap(slot, waitingEnd - 1);
+        slot = --waitingEnd;
+    }
+    if (slot < frontActedEnd) {
+        Swap(slot, frontActedEnd - 1);
+        slot = --frontActedEnd;
+    }
+    Swap(slot, alive - 1);
+    --alive;
+}
