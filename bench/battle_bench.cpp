@@ -23,6 +23,7 @@
 #include "battle/army.h"
 #include "battle/battle.h"
 #include "battle/contest.h"
+#include "battle/soldier_roster.h"
 #include "core/random.h"
 #include "core/text_buffer.h"
 #include "model/model.h"
@@ -60,16 +61,6 @@ void operator delete(void* p, std::size_t) noexcept { Release(p); }
 void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
-
-// Freed memory stays with the allocator between battles. Left to itself glibc gives the
-// soldiers' blocks back to the system after some battles and not others, depending on
-// how the heap happens to lie, and the next battle then pays for fresh pages: the same
-// battles measured a quarter slower or not from one build to the next.
-const bool allocatorKeepsMemory = [] {
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
-    return true;
-}();
 
 // --- the armies ------------------------------------------------------------------------------
 
@@ -162,7 +153,8 @@ struct BattleCost {
 BattleCost FightOnce(Field& field, RandomState& random, BattleText text) {
     BattleCost cost;
     const RandomState before = random;
-    const int64_t baseBytes = liveBytes.load();
+    // The soldiers' blocks kept from the battle before are used by this one.
+    const int64_t baseBytes = liveBytes.load() - static_cast<int64_t>(SpareSoldierBlocks::OfThisThread().KeptBytes());
     const int64_t baseAllocations = allocations.load();
     peakBytes = baseBytes;
     const auto start = std::chrono::steady_clock::now();
@@ -210,6 +202,8 @@ double BuildAndSendHomeSeconds(Field& field, size_t attackerUnits, RandomState& 
 
 void FightBattles(benchmark::State& state, BattleText text) {
     const int n = static_cast<int>(state.range(0));
+    // Blocks kept from battles of another size would count in this one's memory.
+    SpareSoldierBlocks::OfThisThread().Release();
     // The attackers' swordsmen are a level better, so that most battles are decided and
     // the wrap-up with its spoils is part of the cost.
     const auto attackers = MakeSide(n, 1000, 3);
