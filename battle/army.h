@@ -86,27 +86,6 @@ public:
     /// One hit on the soldier in the slot; a soldier who dies moves to the dead.
     void Kill(int slot);
 
-    // --- fetching ahead (army_prefetch.cpp)
-    /// Asks the memory for the fields a turn or an attack reads of the soldier in the slot
-    /// (0 <= slot < Total()), so that they arrive while other work goes on. Soldiers are
-    /// picked at random from a block larger than the fastest caches; waiting for each one
-    /// in turn costs a battle of ten thousand a side and more a tenth of its time.
-    /// (Forced inline: the compiler sees a function that only prefetches as one without
-    /// effects and would drop the calls.)
-    [[gnu::always_inline]] void PrefetchSoldier(int slot) const {
-        const Soldier& s = SoldierAt(slot);
-        // They lie together, from invulnerable to effects, over at most three cache
-        // lines; touching the first, middle and last byte reaches each of them.
-        const char* first = reinterpret_cast<const char*>(&s.invulnerable);
-        const char* last = reinterpret_cast<const char*>(&s.effects + 1) - 1;
-        __builtin_prefetch(first);
-        __builtin_prefetch(first + (last - first) / 2);
-        __builtin_prefetch(last);
-    }
-    /// PrefetchSoldier for the front soldier the next draw would pick as the target of a
-    /// normal attack, when that draw can be foreseen (see PeekBelow).
-    void PrefetchLikelyTarget() const;
-
     // --- the wrap-up after the battle: losses, healing, spoils and sending every
     //     soldier home (wrapup_losses.cpp, healing.cpp, spoils.cpp)
     /// Writes the loss line and the damaged units.

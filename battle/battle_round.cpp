@@ -18,8 +18,6 @@ void Battle::FreeRound(Army& acting, Army& other) {
     const int otherBefore = other.Alive();
     while (acting.Waiting() > 0 && other.Alive() > 0) {
         const int slot = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(acting.Waiting())));
-        acting.PrefetchSoldier(slot);
-        other.PrefetchLikelyTarget();
         bool behind = false;
         Soldier& soldier = acting.NextActor(slot, behind);
         SoldierTurn(acting.Rounds(), soldier, acting, other, behind);
@@ -51,8 +49,6 @@ void Battle::Round(int number, Army& attackers, Army& defenders) {
         Army& other = g < waitingA ? defenders : attackers;
         const int slot = g < waitingA ? g : g - waitingA;
         // Fetch the actor and his likely victim at once rather than one after the other.
-        acting.PrefetchSoldier(slot);
-        other.PrefetchLikelyTarget();
         bool behind = false;
         Soldier& soldier = acting.NextActor(slot, behind);
         SoldierTurn(acting.Rounds(), soldier, acting, other, behind);

@@ -77,11 +77,10 @@ public:
     Unit& unit;  // not owned
     int race;    // ItemTypes row of the man or monster
 
-    // What every turn and every attack reads of its attacker and its target, kept together
-    // from invulnerable to effects, so that fetching a randomly chosen soldier touches
-    // few cache lines (Army::PrefetchSoldier). The two rows are those of weapon and
-    // armor, looked up once when the soldier is built (neither changes afterwards); a
-    // soldier without either has row 0 of its table.
+    // What every turn and every attack reads of its attacker and its target, kept
+    // together so that a soldier drawn at random costs few cache lines. The two rows are
+    // those of weapon and armor, looked up once when the soldier is built (neither changes
+    // afterwards); a soldier without either has row 0 of its table.
     int invulnerable = 0;  // 1 with an amulet of invulnerability
     const WeaponType* weaponType = nullptr;
     const ArmorType* armorType = nullptr;

@@ -79,13 +79,6 @@ void Army::SendHome(BeforeDead beforeDead) {
     std::vector<int> dead(groups.All().size(), 0);
     ReturnedItems returned(groups.Units().size());
     for (int slot = 0; slot < total; ++slot) {
-        // The soldiers lie scattered over the roster: ask for one a few slots ahead.
-        constexpr int AHEAD = 8;
-        if (slot + AHEAD < total) {
-            const char* ahead = reinterpret_cast<const char*>(&SoldierAt(slot + AHEAD));
-            for (size_t offset = 0; offset < sizeof(Soldier); offset += 64) __builtin_prefetch(ahead + offset);
-            __builtin_prefetch(ahead + sizeof(Soldier) - 1);
-        }
         Soldier& soldier = SoldierAt(slot);
         const uint32_t group = groups.GroupOf(zones.IndexAt(slot));
         if (slot >= alive) {

@@ -28,16 +28,5 @@ inline uint32_t RandomBelow(RandomState& state, uint32_t n) {
     return state.results[state.count] % n;
 }
 
-/// A look at the value the next RandomBelow (n), n > 0, will give, without making the
-/// draw: true, with the value, when it is known without refilling the generator. The
-/// battle uses it only to fetch from memory ahead of time the soldier that draw is likely
-/// to pick; nothing may depend on the value, which mirrors RandomBelow (the unread words
-/// are used last to first).
-inline bool PeekBelow(const RandomState& state, uint32_t n, uint32_t& value) {
-    if (n == 0 || state.count == 0) return false;
-    value = state.results[state.count - 1] % n;
-    return true;
-}
-
 /// A value in [0, n) drawn from the program-wide generator.
 inline uint32_t RandomBelow(uint32_t n) { return RandomBelow(ProgramRandom(), n); }
