@@ -42,9 +42,8 @@ Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrai
         count += SoldiersOf(*unit);
         tactics = std::max(tactics, unit->SkillLevel(S_TACTICS));
     }
-    // Deviation: the game builds every man and monster a side brings. Here a side may
-    // bring at most MAX_ARMY_SOLDIERS, since every one of them is held in memory for the
-    // whole battle; the battle refuses a larger side, and one built directly is cut short.
+    // At most MAX_ARMY_SOLDIERS (see there): the battle refuses a larger side, and one
+    // built directly is cut short.
     const int total = static_cast<int>(std::min<int64_t>(count, MAX_ARMY_SOLDIERS));
     roster.Reserve(static_cast<size_t>(total));
     zones.Open(total);

@@ -35,9 +35,8 @@ public:
     }
     /// Whether every slot has its soldier.
     bool Full() const { return placedFront + placedBehind >= total; }
-    /// Starts the battle with every placed soldier alive and waiting. Deviation: the game
-    /// has nobody in front when every unit stands behind; here those kept behind then
-    /// stand in front, as they would once the front had fallen.
+    /// Starts the battle with every placed soldier alive and waiting; when nobody stands
+    /// in front, those kept behind stand in front instead.
     void Close();
     /// Forgets every soldier (the room stays for the next army).
     void Clear();

@@ -67,11 +67,13 @@ void AddShares(ItemList& items, int type, int share, int64_t count) {
 
 }  // namespace
 
-// The dead leave their units group by group once all equipment is back. Deviation: in
-// the game each dead man leaves his unit in his turn, between the others' returns; a man
-// or monster leaving touches only the amount of his race and his unit's skill days,
-// which no returned item is, and each man who leaves takes the same share whatever his
-// race, so the units end exactly as if each had left in his turn.
+// Deviation: in the game's steps each dead soldier leaves his unit in his turn, between
+// the others' returns of equipment; here the dead leave group by group once all the
+// equipment is back, so that a unit's amounts and skill days are worked out once per
+// group rather than once per man. A man or monster leaving touches only the amount of
+// his race and his unit's skill days, which no returned item is, and each man who
+// leaves takes the same share whatever his race, so the units end exactly as if each
+// had left in his turn.
 template <typename BeforeDead>
 void Army::SendHome(BeforeDead beforeDead) {
     const int total = Total();
