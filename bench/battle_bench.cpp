@@ -12,12 +12,12 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "battle/army.h"
@@ -30,18 +30,20 @@
 #include "rules/rules.h"
 
 // --- heap accounting: live bytes, their peak and the number of allocations ---------------
+// Counted per thread (the battles measured for memory run on one thread, and memory is
+// freed by the thread that took it), so that threads fighting at once do not contend for
+// the counters.
 
 namespace {
-std::atomic<int64_t> liveBytes{0};
-std::atomic<int64_t> peakBytes{0};
-std::atomic<int64_t> allocations{0};
+thread_local int64_t liveBytes = 0;
+thread_local int64_t peakBytes = 0;
+thread_local int64_t allocations = 0;
 
 void* Allocate(std::size_t size) {
     void* p = std::malloc(size ? size : 1);
     if (!p) throw std::bad_alloc();
-    const int64_t live = liveBytes += static_cast<int64_t>(malloc_usable_size(p));
-    int64_t peak = peakBytes.load();
-    while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {}
+    liveBytes += static_cast<int64_t>(malloc_usable_size(p));
+    peakBytes = std::max(peakBytes, liveBytes);
     ++allocations;
     return p;
 }
@@ -154,8 +156,8 @@ BattleCost FightOnce(Field& field, RandomState& random, BattleText text) {
     BattleCost cost;
     const RandomState before = random;
     // The soldiers' blocks kept from the battle before are used by this one.
-    const int64_t baseBytes = liveBytes.load() - static_cast<int64_t>(SpareSoldierBlocks::OfThisThread().KeptBytes());
-    const int64_t baseAllocations = allocations.load();
+    const int64_t baseBytes = liveBytes - static_cast<int64_t>(SpareSoldierBlocks::OfThisThread().KeptBytes());
+    const int64_t baseAllocations = allocations;
     peakBytes = baseBytes;
     const auto start = std::chrono::steady_clock::now();
     {
@@ -171,8 +173,8 @@ BattleCost FightOnce(Field& field, RandomState& random, BattleText text) {
         cost.decided = battle.Winner() != BattleWinner::Neither;
     }
     cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    cost.peakBytes = peakBytes.load() - baseBytes;
-    cost.allocations = allocations.load() - baseAllocations;
+    cost.peakBytes = peakBytes - baseBytes;
+    cost.allocations = allocations - baseAllocations;
     cost.draws = DrawsBetween(before, random);
     return cost;
 }
@@ -274,6 +276,48 @@ void BM_BuildAndSendHome(benchmark::State& state) {
         benchmark::Counter(2.0 * n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// An odds run: many battles of one set-up without their text, each on a generator of its
+// own, on one thread and then on several at once (each thread on its own copies of the
+// sides). battles/s/core is what one thread fights alone; efficiency is the share of it
+// each of the threads keeps when they fight together (1 would be perfect). The copies
+// are made before the clock starts: they are the set-up's work, not the engine's.
+void BM_OddsRun(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const int threads = static_cast<int>(state.range(1));
+    const int battles = std::max(4, 200000 / n);  // per thread
+    const auto attackers = MakeSide(n, 1000, 3);
+    const auto defenders = MakeSide(n, 100000, 0);
+    // Fights the battles on fresh copies; returns the seconds the battles took.
+    auto fight = [&](int first) {
+        std::vector<std::unique_ptr<Field>> fields;
+        for (int b = 0; b < battles; ++b) fields.push_back(std::make_unique<Field>(attackers, defenders));
+        const auto start = std::chrono::steady_clock::now();
+        for (int b = 0; b < battles; ++b) {
+            RandomState random;
+            for (int k = 0; k < (first + b) % 251; ++k) RandomBelow(random, 7);
+            Battle battle(random, BattleText::Skipped);
+            battle.Run(fields[static_cast<size_t>(b)]->attackers, fields[static_cast<size_t>(b)]->defenders);
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        SpareSoldierBlocks::OfThisThread().Release();
+        return seconds;
+    };
+    double alone = 0;
+    double together = 0;
+    for (auto _ : state) {
+        alone += fight(0);
+        std::vector<double> seconds(static_cast<size_t>(threads), 0);
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t)
+            workers.emplace_back([&, t] { seconds[static_cast<size_t>(t)] = fight(t * battles); });
+        for (std::thread& w : workers) w.join();
+        together += *std::max_element(seconds.begin(), seconds.end());
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["battles/s/core"] = battles * iterations / alone;
+    state.counters["efficiency"] = alone / together;
+}
+
 // The least any battle of these armies can cost beyond its draws. Each attack here makes
 // the draws the rules chain together, each one waiting for what the draw before picked:
 // an actor among both sides, a target in the other army, the contest of the actor's
@@ -326,4 +370,5 @@ void BM_DrawChain(benchmark::State& state) {
 BENCHMARK(BM_DrawChain)->Arg(100)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Battle)->Arg(100)->Arg(1000)->Arg(10000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleWithoutText)->Arg(100)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OddsRun)->Args({100, 4})->Args({1000, 4})->Args({10000, 4})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BuildAndSendHome)->Arg(100)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
