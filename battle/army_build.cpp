@@ -163,11 +163,14 @@ void Army::BuildSoldiers(const AList& locations, int terrain) {
                 unitAt = known->second;
             }
             const uint32_t group = groups.Begin(unit, race, unitAt);
+            const auto groupFirst = static_cast<uint32_t>(roster.Size());
             for (int i = 0; i < item->num && !zones.Full(); ++i) {
                 const auto index = static_cast<uint32_t>(roster.Size());
                 const Soldier* built = nullptr;
                 if (!man) {
-                    built = &roster.Add(*unit, terrain, race, none);
+                    // A monster takes nothing from his unit: every one of the group is
+                    // built alike, so all but the first are copies of the first.
+                    built = i == 0 ? &roster.Add(*unit, terrain, race, none) : &roster.Add(Soldier::SameAs{roster[groupFirst]});
                 } else if (first.RepeatsDirectly(race)) {
                     // A copy is of the first man's own unit and race (Forget at every unit).
                     assert(&roster[first.index].unit == unit && roster[first.index].race == race);
