@@ -194,7 +194,7 @@ void CMainForm::BindControlEvents(wxPanel* panel)
     on(wxEVT_CHOICE, IDC_ITEMS, &CMainForm::OnItemChosen);
     on(wxEVT_CHOICE, IDC_SKILLS, &CMainForm::OnSkillChosen);
     on(wxEVT_CHOICE, IDC_MONTHS, &CMainForm::OnMonthsChosen);
-    on(wxEVT_CHOICE, IDC_COMBAT_SPELL, &CMainForm::OnCombatSpellChosen);
+    on(wxEVT_CHOICE, IDC_COMBAT_SPELL, &CMainForm::OnCombatSpellPicked);
     on(wxEVT_CHOICE, IDC_TERRAIN, &CMainForm::OnTerrainChosen);
     on(wxEVT_CHOICE, IDC_BUILDING, &CMainForm::OnBuildingChosen);
     on(wxEVT_TEXT, IDC_AMOUNT, &CMainForm::OnAmountChanged);

@@ -18,18 +18,6 @@
 
 namespace {
 
-// Buildings a side may be given: those built with building (11) or shipbuilding (12).
-bool OfferedBuilding(const ObjectType& type)
-{
-    return type.buildSkill == 11 || type.buildSkill == 12;
-}
-
-// Only the fortifications (Tower, Fort, Castle, Citadel, Magical Fortress) take runes.
-bool TakesRunes(int buildingType)
-{
-    return (buildingType >= 4 && buildingType <= 7) || buildingType == 16;
-}
-
 // The terrain of a battle when the terrain box has no choice: plain.
 constexpr int DEFAULT_TERRAIN = 1;
 
@@ -82,7 +70,7 @@ void CMainForm::FillBuildingBox()
 {
     buildingBox->Clear();
     for (int row = 0; row < OBJECT_COUNT; ++row)
-        if (OfferedBuilding(ObjectTypes[row]))
+        if (OfferedForBattle(row))
             AppendRow(buildingBox, ToWx(ObjectTypes[row].name), row);
     ChooseRowOrFirst(buildingBox, fields.buildingType);
     OnBuildingChosen();
@@ -110,7 +98,7 @@ void CMainForm::OnBuildingChosen()
 {
     fields.buildingType = ChosenRow(buildingBox);
     // Disabling "Runes" keeps its tick; a building that takes none ignores it.
-    runesBox->Enable(TakesRunes(fields.buildingType));
+    runesBox->Enable(RunesOfWarding(fields.buildingType) != 0);
 }
 
 template <ArmySide side>
@@ -123,9 +111,7 @@ void CMainForm::OnBuilding()
     if (!fields.buildingName.empty())
         building->SetName(fields.buildingName.c_str());
     army.objects->Append(building);
-    Renumber(side);
-    FillArmyList(side);
-    Panel()->Refresh();
+    SetUpChanged(ArmyPart(side));
 }
 
 template <ArmySide side>
@@ -140,9 +126,7 @@ void CMainForm::OnAddUnit()
         copy->MoveTo(building);
     else
         army.units->Append(copy);
-    Renumber(side);
-    FillArmyList(side);
-    Panel()->Refresh();
+    SetUpChanged(ArmyPart(side));
 }
 
 template <ArmySide side>
@@ -154,11 +138,7 @@ void CMainForm::OnCopyToDesign()
     // The design unit keeps the copied number but stands in no building.
     designUnit->CopyFrom(*unit);
     designUnit->object = nullptr;
-    FillSkillBox();
-    FillCombatSpellBox();
-    ShowDescription();
-    ShowNameAndBehind();
-    Panel()->Refresh();
+    SetUpChanged(PART_DESIGN_UNIT);
 }
 
 template <ArmySide side>
@@ -176,13 +156,7 @@ void CMainForm::OnMoveToDesign()
     designUnit->object = nullptr;
     designUnit->SetNumber(0);
     delete unit;
-    FillSkillBox();
-    FillCombatSpellBox();
-    ShowDescription();
-    ShowNameAndBehind();
-    Renumber(side);
-    FillArmyList(side);
-    Panel()->Refresh();
+    SetUpChanged(PART_DESIGN_UNIT | ArmyPart(side));
 }
 
 template <ArmySide side>
@@ -209,9 +183,7 @@ void CMainForm::OnDelete()
         }
         delete building;
     }
-    Renumber(side);
-    FillArmyList(side);
-    Panel()->Refresh();
+    SetUpChanged(ArmyPart(side));
 }
 
 template <ArmySide side>
@@ -223,9 +195,7 @@ void CMainForm::OnClear()
     army.list->Clear();
     army.units->Purge();
     army.objects->Purge();
-    Renumber(side);
-    FillArmyList(side);
-    Panel()->Refresh();
+    SetUpChanged(ArmyPart(side));
 }
 
 template <ArmySide side>
