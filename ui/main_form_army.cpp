@@ -121,7 +121,6 @@ void CMainForm::OnAddUnit()
     if (!designUnit || !designUnit->HasFigures() || !army.units)
         return;
     auto* copy = new Unit(*designUnit);
-    copy->object = nullptr;
     if (Object* building = SelectedBuilding(side))
         copy->MoveTo(building);
     else
@@ -135,9 +134,8 @@ void CMainForm::OnCopyToDesign()
     Unit* unit = SelectedUnit(side);
     if (!unit || !designUnit)
         return;
-    // The design unit keeps the copied number but stands in no building.
+    // The design unit keeps the copied number; it stands in no building.
     designUnit->CopyFrom(*unit);
-    designUnit->object = nullptr;
     SetUpChanged(PART_DESIGN_UNIT);
 }
 
@@ -153,7 +151,6 @@ void CMainForm::OnMoveToDesign()
     army.units->Unlink(unit);
     unit->MoveTo(nullptr);
     designUnit->CopyFrom(*unit);
-    designUnit->object = nullptr;
     designUnit->SetNumber(0);
     delete unit;
     SetUpChanged(PART_DESIGN_UNIT | ArmyPart(side));
@@ -177,9 +174,7 @@ void CMainForm::OnDelete()
         auto* building = static_cast<Object*>(owner);
         army.objects->Unlink(building);
         for (const Unit* inside = building->units.First(); inside; inside = UnitList::Next(inside)) {
-            auto* loose = new Unit(*inside);
-            loose->object = nullptr;
-            army.units->Append(loose);
+            army.units->Append(new Unit(*inside));
         }
         delete building;
     }
