@@ -13,6 +13,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/clipbrd.h>
 #include <wx/panel.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
@@ -107,6 +108,36 @@ TEST_F(FormLayout, NothingCoversAnythingAndEveryTextIsReadable)
         if (text.empty() || dynamic_cast<wxTextCtrl*>(controls[i])) continue;
         const int needed = controls[i]->GetTextExtent(text).x + (dynamic_cast<wxCheckBox*>(controls[i]) ? 16 : 0);
         EXPECT_LE(needed, r.width) << name << ": text does not fit";
+    }
+}
+
+// A paste into the amount box keeps only its digits, as typing does; a paste without any
+// digit leaves the box as it was. Later reads of the fields then never complain.
+TEST_F(FormLayout, APasteIntoTheAmountKeepsOnlyItsDigits)
+{
+    auto& amount = dynamic_cast<wxTextCtrl&>(Control(IDC_AMOUNT));
+    struct Case { const char* name; const char* clipboard; const char* before; const char* after; };
+    const Case cases[] = {
+        {"letters after digits", "12ab", "1", "12"},
+        {"digits among blanks and signs", " -3 4+x", "1", "34"},
+        {"no digit at all", "abc", "7", "7"},
+    };
+    wxUIActionSimulator sim;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(wxTheClipboard->Open());
+        wxTheClipboard->SetData(new wxTextDataObject(c.clipboard));
+        wxTheClipboard->Close();
+        Type(IDC_AMOUNT, c.before);
+        ClickInto(amount);
+        ASSERT_EQ(wxWindow::FindFocus(), &amount);
+        amount.SelectAll();
+        sim.Char('v', wxMOD_CONTROL);
+        Pump();
+        EXPECT_EQ(Text(IDC_AMOUNT), c.after);
+        DialogCatcher none;  // "Please enter an integer." would be caught and fail here
+        EXPECT_TRUE(Form().ReadFields());
+        EXPECT_TRUE(none.seen.empty());
     }
 }
 
