@@ -15,6 +15,7 @@
 #include <wx/panel.h>
 
 #include <algorithm>
+#include <cctype>
 #include <span>
 #include <string>
 #include <vector>
@@ -100,6 +101,38 @@ void PressDefaultOnEnter(wxPanel* panel, wxButton* defaultButton)
     });
 }
 
+// Alt with a letter presses the form's button that has that letter underlined, even when
+// a menu of the bar has the same letter (as "&Attackers" has that of "&Add"): the form's
+// own keys come first while it has the focus, as in a dialog; the menus keep their letters
+// for the others and once the menu bar is open. GTK would open the menu, or only move the
+// focus when two controls share a letter.
+void PressButtonsByMnemonic(wxPanel* panel)
+{
+    panel->Bind(wxEVT_CHAR_HOOK, [panel](wxKeyEvent& event) {
+        const int key = event.GetKeyCode();
+        if (!event.AltDown() || event.ControlDown() || event.MetaDown() || key > 127 || !std::isalnum(key)) {
+            event.Skip();
+            return;
+        }
+        for (wxWindow* child : panel->GetChildren()) {
+            auto* button = dynamic_cast<wxButton*>(child);
+            if (!button || !button->IsShown() || !button->IsEnabled())
+                continue;
+            const wxString label = button->GetLabel();
+            const int amp = label.Find('&');
+            if (amp == wxNOT_FOUND || amp + 1 >= static_cast<int>(label.length()))
+                continue;
+            if (std::toupper(static_cast<int>(label[amp + 1].GetValue())) != std::toupper(key))
+                continue;
+            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+            click.SetEventObject(button);
+            button->HandleWindowEvent(click);
+            return;
+        }
+        event.Skip();
+    });
+}
+
 }  // namespace
 
 // The form's commands; the menu items follow these enable rules, its push buttons never do.
@@ -180,6 +213,7 @@ void CMainForm::CreateControls(wxPanel* panel)
         monthsBox->Append(text);
     RefuseNonDigitKeys(amountBox);
     PressDefaultOnEnter(panel, ControlOf<wxButton>(panel, ID_RUN_BATTLE));
+    PressButtonsByMnemonic(panel);
 
     amountArrows = new CSpinArrows(amountBox, WxId(IDC_AMOUNT_SPIN), DialogSize(panel, 11, 12).x,
                                    AMOUNT_SPIN_LOWEST, AMOUNT_SPIN_HIGHEST);

@@ -19,6 +19,8 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <set>
+
 namespace ui_test {
 namespace {
 
@@ -139,6 +141,62 @@ TEST_F(FormLayout, APasteIntoTheAmountKeepsOnlyItsDigits)
         EXPECT_TRUE(Form().ReadFields());
         EXPECT_TRUE(none.seen.empty());
     }
+}
+
+// Every underlined letter of the form presses its own button, from wherever the focus is
+// on the form, even where a menu of the bar has the same letter.
+TEST_F(FormLayout, EveryMnemonicPressesItsOwnButton)
+{
+    struct Case { char letter; int button; };
+    const Case cases[] = {
+        {'a', IDC_ADD_ITEM},        {'r', IDC_REMOVE_ITEM},      {'s', IDC_STUDY},
+        {'f', IDC_FORGET},          {'l', ID_FILE_OPEN_BATTLE},  {'v', ID_FILE_SAVE_BATTLE},
+        {'p', ID_LOAD_REPORT},      {'x', ID_APP_EXIT},
+    };
+    // Every button with a letter is in the table, each letter once.
+    std::set<int> lettered;
+    std::set<wxUniChar> letters;
+    for (wxWindow* child : Panel().GetChildren()) {
+        const wxString label = child->GetLabel();
+        const int amp = label.Find('&');
+        if (!dynamic_cast<wxButton*>(child) || amp == wxNOT_FOUND) continue;
+        lettered.insert(ResourceIdOf(child->GetId()));
+        EXPECT_TRUE(letters.insert(wxTolower(label[amp + 1])).second) << label;
+    }
+    std::set<int> inTable;
+    for (const Case& c : cases) inTable.insert(c.button);
+    EXPECT_EQ(lettered, inTable);
+
+    // The clicks are caught before they act (Exit would close the window).
+    std::vector<int> pressed;
+    auto record = [&pressed](wxCommandEvent& event) { pressed.push_back(ResourceIdOf(event.GetId())); };
+    Panel().Bind(wxEVT_BUTTON, record);
+    wxUIActionSimulator sim;
+    for (int from : {IDC_UNIT_NAME, IDC_AMOUNT, IDC_ATTACKER_LIST}) {
+        ClickInto(Control(from));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string("Alt+") + c.letter + " from " + std::to_string(from));
+            pressed.clear();
+            sim.Char(c.letter, wxMOD_ALT);
+            Pump();
+            EXPECT_EQ(pressed, std::vector<int>{c.button});
+        }
+    }
+    // A letter only a menu has reaches no button.
+    pressed.clear();
+    sim.Char('b', wxMOD_ALT);
+    Pump();
+    sim.Char(WXK_ESCAPE);
+    Pump();
+    EXPECT_TRUE(pressed.empty());
+    Panel().Unbind(wxEVT_BUTTON, record);
+
+    // And the button does its work: Alt+A adds the item, not the Attackers menu.
+    ClickInto(Control(IDC_UNIT_NAME));
+    Choose(IDC_ITEMS, "viking [VIKI]");
+    sim.Char('a', wxMOD_ALT);
+    Pump();
+    EXPECT_EQ(Description(), "* Unit, viking [VIKI]. Skills: none.");
 }
 
 TEST_F(FormLayout, ScreenshotOfAFilledForm)
