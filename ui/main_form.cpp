@@ -2,10 +2,19 @@
 
 #include "core/field_reader.h"
 
+#include "model/item.h"
+#include "model/object.h"
+#include "model/skill.h"
+#include "rules/item_types.h"
+#include "rules/object_types.h"
+#include "rules/skill_types.h"
+#include "rules/terrain_types.h"
+#include "ui/form_growth.h"
 #include "ui/main_form_template.h"
 #include "ui/resource_ids.h"
 #include "ui/spin_arrows.h"
 #include "ui/sunken_label.h"
+#include "ui/wx_text.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -16,6 +25,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -209,6 +219,7 @@ void CMainForm::CreateControls(wxPanel* panel)
         box->SetSize(row.x, row.y + (rowHeight - height) / 2, row.width, height);
     }
 
+    WidenToFit(panel);
     for (const char* text : monthTexts)
         monthsBox->Append(text);
     RefuseNonDigitKeys(amountBox);
@@ -218,6 +229,76 @@ void CMainForm::CreateControls(wxPanel* panel)
     amountArrows = new CSpinArrows(amountBox, WxId(IDC_AMOUNT_SPIN), DialogSize(panel, 11, 12).x,
                                    AMOUNT_SPIN_LOWEST, AMOUNT_SPIN_HIGHEST);
     BindControlEvents(panel);
+}
+
+namespace {
+
+// An army list line of 70 columns heavy in capitals; the lists are wrapped at 70 columns.
+constexpr const char* WIDEST_ARMY_LINE = " * Riders (1001), 10 nomads [NOMA], 8 camels [CAME], 10 swords [SWOR].";
+
+// The width the drop-down list needs to show the longest of the texts with its arrow.
+int WidthToShow(wxChoice* box, const std::vector<wxString>& texts)
+{
+    box->Clear();
+    for (const wxString& text : texts)
+        box->Append(text);
+    const int width = box->GetBestSize().x;
+    box->Clear();
+    return width;
+}
+
+}  // namespace
+
+// The template was drawn for a narrower font than GTK's, whose drop-down lists also need
+// room for their arrow. So each column of drop-down lists widens until its boxes show
+// their longest entry, the army lists until they show 70 columns of their font, and the
+// form grows by as much; every control keeps its order and its place beside the others.
+// The upper half and the armies below grow apart, then the narrower one catches up.
+void CMainForm::WidenToFit(wxPanel* panel)
+{
+    const int armiesTop = DialogRect(panel, 0, 144, 0, 0).y;  // the army headings' row
+    const FormBand upper{0, armiesTop};
+    const FormBand lower{armiesTop, std::numeric_limits<int>::max()};
+    const int rightBefore = std::max(RightEdge(*panel, upper), RightEdge(*panel, lower));
+    auto widen = [panel](FormBand band, const wxWindow* control, int needed) {
+        const wxRect r = control->GetRect();
+        WidenColumn(*panel, band, r.x + r.width, needed - r.width);
+    };
+
+    std::vector<wxString> items, skills, months, buildings, terrains;
+    for (int row = 0; row < ITEM_COUNT; ++row)
+        items.push_back(ToWx(ItemNameMarked(row, 1).Text()));
+    for (int row = 0; row < SKILL_COUNT; ++row)
+        skills.push_back(ToWx(SkillName(row).Text()));
+    for (const char* text : monthTexts)
+        months.push_back(text);
+    for (int row = 0; row < OBJECT_COUNT; ++row)
+        if (OfferedForBattle(row))
+            buildings.push_back(ToWx(ObjectTypes[row].name));
+    for (int row = 0; row < TERRAIN_COUNT; ++row)
+        terrains.push_back(ToWx(TerrainTypes[row].name));
+    // The combat spells are skills: their box is in the column of the skill box.
+    widen(upper, itemBox, std::max({WidthToShow(itemBox, items), WidthToShow(skillBox, skills),
+                                    WidthToShow(spellBox, skills)}));
+    widen(upper, monthsBox, WidthToShow(monthsBox, months));
+    widen(upper, buildingBox, std::max(WidthToShow(buildingBox, buildings), WidthToShow(terrainBox, terrains)));
+
+    const wxSize frame = attackerList->GetSize() - attackerList->GetClientSize();
+    const int listWidth = attackerList->GetTextExtent(WIDEST_ARMY_LINE).x + frame.x + DialogSize(panel, 4, 0).x;
+    widen(lower, attackerList, listWidth);
+    widen(lower, defenderList, listWidth);
+
+    // The narrower half widens its right-most column: the armies share it equally.
+    const int upperRight = RightEdge(*panel, upper);
+    const int lowerRight = RightEdge(*panel, lower);
+    if (upperRight > lowerRight) {
+        const int extra = upperRight - lowerRight;
+        widen(lower, attackerList, attackerList->GetSize().x + extra / 2);
+        widen(lower, defenderList, defenderList->GetSize().x + extra - extra / 2);
+    } else {
+        WidenColumn(*panel, upper, upperRight - 1, lowerRight - upperRight);
+    }
+    GrowBeyondTemplate(wxSize(std::max(upperRight, lowerRight) - rightBefore, 0));
 }
 
 void CMainForm::BindControlEvents(wxPanel* panel)

@@ -64,6 +64,8 @@ private:
     /// Points the form at the document's design unit and armies.
     void TakeContainers(CMainDoc& doc);
     void BindControlEvents(wxPanel* panel);
+    /// Widens the drop-down lists' columns and the army lists to what GTK's font needs.
+    void WidenToFit(wxPanel* panel);
 
     // --- fields (main_form_fields.cpp)
     /// ReadFields for a handler that only reads (a failure shows its message itself).

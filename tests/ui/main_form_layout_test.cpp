@@ -13,12 +13,14 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/clipbrd.h>
 #include <wx/panel.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <cstring>
 #include <set>
 
 namespace ui_test {
@@ -41,37 +43,97 @@ protected:
     }
 };
 
-TEST_F(FormLayout, ControlsStandAtTheirTemplatePlaces)
+// Every control stands on its template row, at least as wide as the template makes it,
+// and keeps its place beside the others: what stood left of a control in the template
+// still does, and nothing left of the first widened column moved.
+TEST_F(FormLayout, ControlsKeepTheirTemplateRowsAndOrder)
 {
+    struct Placed { int id; wxRect wanted, shown; };
+    std::vector<Placed> placed;
     for (const ControlRow& row : MainFormTemplate()) {
         if (row.id < 0) continue;
         SCOPED_TRACE(row.id);
         const wxRect wanted = DialogRect(&Panel(), row.x, row.y, row.w, row.h);
         const wxRect shown = Control(row.id).GetRect();
+        placed.push_back({row.id, wanted, shown});
+        EXPECT_GE(shown.x, wanted.x);
+        if (wanted.x < DialogRect(&Panel(), 186, 0, 0, 0).x) {
+            EXPECT_EQ(shown.x, wanted.x);
+        }
         switch (row.kind) {
         case CTL_DROPDOWN:
         case CTL_DROPDOWN_SORTED: {
             // The closed list keeps the toolkit's height, centred on a row of 12 units.
             const wxRect line = DialogRect(&Panel(), row.x, row.y, row.w, 12);
-            EXPECT_EQ(shown.x, wanted.x);
-            EXPECT_EQ(shown.width, wanted.width);
+            EXPECT_GE(shown.width, wanted.width);
             EXPECT_LE(std::abs((shown.y + shown.height / 2) - (line.y + line.height / 2)), 1);
             break;
         }
         case CTL_CHECK:
-            EXPECT_EQ(shown.x, wanted.x);
             EXPECT_GE(shown.width, wanted.width);
             break;
         case CTL_EDIT_DIGITS:
             // The amount box gives the arrows their 11 units at its right edge.
-            EXPECT_EQ(shown.GetPosition(), wanted.GetPosition());
-            EXPECT_EQ(shown.width + DialogSize(&Panel(), 11, 12).x, wanted.width);
+            EXPECT_EQ(shown.y, wanted.y);
+            EXPECT_GE(shown.width + DialogSize(&Panel(), 11, 12).x, wanted.width);
             break;
         default:
-            EXPECT_EQ(shown, wanted);
+            EXPECT_EQ(shown.y, wanted.y);
+            EXPECT_EQ(shown.height, wanted.height);
+            EXPECT_GE(shown.width, wanted.width);
         }
     }
-    EXPECT_EQ(Frame().GetClientSize(), DialogSize(&Panel(), MAIN_FORM_WIDTH, MAIN_FORM_HEIGHT));
+    for (const Placed& a : placed)
+        for (const Placed& b : placed)
+            if (a.wanted.GetRight() < b.wanted.x && a.wanted.y == b.wanted.y) {
+                EXPECT_LT(a.shown.GetRight(), b.shown.x) << a.id << " stood left of " << b.id;
+            }
+    const wxSize form = DialogSize(&Panel(), MAIN_FORM_WIDTH, MAIN_FORM_HEIGHT);
+    EXPECT_EQ(Frame().GetClientSize().y, form.y);
+    EXPECT_GE(Frame().GetClientSize().x, form.x);
+    EXPECT_EQ(Frame().GetClientSize(), Form().TemplateSize());
+}
+
+// At GTK's font every drop-down list shows its longest entry whole, arrow beside it, and
+// the army lists show 70 columns of their font (the battle text's wrap), capitals and all.
+TEST_F(FormLayout, TheLongestEntriesAndArmyLinesFitTheirBoxes)
+{
+    for (int box : {IDC_SHOW_COMBAT, IDC_SHOW_NORMAL, IDC_SHOW_COMBAT_MAGIC, IDC_SHOW_MAGIC, IDC_SHOW_OTHER_ITEMS})
+        if (!Checked(box)) Click(box);
+    if (Checked(IDC_SHOW_CAN_STUDY)) Click(IDC_SHOW_CAN_STUDY);
+    for (int id : {IDC_ITEMS, IDC_SKILLS, IDC_MONTHS, IDC_TERRAIN, IDC_BUILDING}) {
+        auto& box = dynamic_cast<wxChoice&>(Control(id));
+        std::string longest;
+        for (const std::string& entry : ChoiceEntries(id))
+            if (box.GetTextExtent(wxString::FromUTF8(entry)).x > box.GetTextExtent(wxString::FromUTF8(longest)).x)
+                longest = entry;
+        Choose(id, longest);
+        EXPECT_LE(box.GetBestSize().x, box.GetSize().x) << longest;
+    }
+
+    // The line, in both lists, for the eye.
+    PressButton(ID_CLEAR_UNIT);
+    AddItem("nomad [NOMA]", 1);
+    PressButton(ID_ADD_ATTACKER);
+    PressButton(ID_ADD_DEFENDER);
+    PressButton(ID_CLEAR_UNIT);
+    AddItem("nomad [NOMA]", 10);
+    AddItem("camel [CAME]", 8);
+    AddItem("sword [SWOR]", 10);
+    Type(IDC_UNIT_NAME, "Riders");
+    PressButton(ID_ADD_ATTACKER);
+    PressButton(ID_ADD_DEFENDER);
+    EXPECT_EQ(Entries(IDC_ATTACKER_LIST).at(1), "* Riders (1001), 10 nomads [NOMA], 8 camels [CAME], 10 swords [SWOR].");
+    SaveScreenshot("design-form-longest-entries");
+
+    const char* line = " * Riders (1001), 10 nomads [NOMA], 8 camels [CAME], 10 swords [SWOR].";
+    ASSERT_EQ(std::strlen(line), 70u);
+    for (int id : {IDC_ATTACKER_LIST, IDC_DEFENDER_LIST}) {
+        wxWindow& list = Control(id);
+        EXPECT_LT(list.GetTextExtent(line).x, list.GetClientSize().x) << id;
+    }
+    // The lists are as wide as each other, give or take the odd pixel.
+    EXPECT_LE(std::abs(Control(IDC_ATTACKER_LIST).GetSize().x - Control(IDC_DEFENDER_LIST).GetSize().x), 1);
 }
 
 TEST_F(FormLayout, TabOrderIsTheTemplatesOrder)
