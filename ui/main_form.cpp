@@ -9,6 +9,7 @@
 #include "rules/object_types.h"
 #include "rules/skill_types.h"
 #include "rules/terrain_types.h"
+#include "ui/accessible_names.h"
 #include "ui/form_growth.h"
 #include "ui/main_form_template.h"
 #include "ui/resource_ids.h"
@@ -51,7 +52,8 @@ const int itemCheckIds[ITEM_FILTER_BOXES] = {
 // does not fit grows to show it all. A label keeps its right end (it stands before its
 // control), a check box its left end (its text is on its right). Too small a check box
 // would also make GTK complain at every layout.
-void FitTextsToFont(std::span<const ControlRow> rows, const std::vector<wxWindow*>& made)
+// Returns the controls as made, each sunken label in place of the text it replaced.
+std::vector<wxWindow*> FitTextsToFont(std::span<const ControlRow> rows, std::vector<wxWindow*> made)
 {
     for (std::size_t i = 0; i < rows.size() && i < made.size(); ++i) {
         wxWindow* control = made[i];
@@ -71,12 +73,32 @@ void FitTextsToFont(std::span<const ControlRow> rows, const std::vector<wxWindow
             break;
         case CTL_LABEL_SUNKEN:
             // GTK draws no frame around a static text; this label paints its own.
-            new CSunkenLabel(control->GetParent(), control->GetLabel(), area);
+            made[i] = new CSunkenLabel(control->GetParent(), control->GetLabel(), area);
             control->Destroy();
             break;
         default:
             break;
         }
+    }
+    return made;
+}
+
+// A screen reader names each control after the label (or labels, as "Unit" over
+// "Description") that stands before it in the template, and knows the label as its label.
+void LabelControls(std::span<const ControlRow> rows, const std::vector<wxWindow*>& made)
+{
+    wxWindow* label = nullptr;
+    wxString name;
+    for (std::size_t i = 0; i < rows.size() && i < made.size(); ++i) {
+        const ControlKind kind = rows[i].kind;
+        if (kind == CTL_LABEL || kind == CTL_LABEL_SUNKEN) {
+            name = label ? name + " " + wxString::FromUTF8(rows[i].text) : wxString::FromUTF8(rows[i].text);
+            label = made[i];
+            continue;
+        }
+        if (label && made[i] && kind != CTL_GROUP)
+            LabelControl(*label, *made[i], name);
+        label = nullptr;
     }
 }
 
@@ -186,7 +208,7 @@ CFormView* NewDesignForm()
 
 void CMainForm::CreateControls(wxPanel* panel)
 {
-    FitTextsToFont(MainFormTemplate(), ::CreateControls(panel, MainFormTemplate()));
+    LabelControls(MainFormTemplate(), FitTextsToFont(MainFormTemplate(), ::CreateControls(panel, MainFormTemplate())));
 
     itemBox = ControlOf<wxChoice>(panel, IDC_ITEMS);
     skillBox = ControlOf<wxChoice>(panel, IDC_SKILLS);
@@ -228,6 +250,9 @@ void CMainForm::CreateControls(wxPanel* panel)
 
     amountArrows = new CSpinArrows(amountBox, WxId(IDC_AMOUNT_SPIN), DialogSize(panel, 11, 12).x,
                                    AMOUNT_SPIN_LOWEST, AMOUNT_SPIN_HIGHEST);
+    // The amount box has no label of its own; it stands between "Add" and "Remove".
+    SetAccessibleName(*amountBox, AMOUNT_NAME);
+    SetAccessibleName(*amountArrows, AMOUNT_ARROWS_NAME);
     BindControlEvents(panel);
 }
 

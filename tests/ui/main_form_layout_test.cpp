@@ -5,6 +5,7 @@
 #include "main_form_driver.h"
 
 #include "setup/main_doc.h"
+#include "ui/accessible_names.h"
 #include "ui/dialog_layout.h"
 #include "ui/main_form.h"
 #include "ui/main_form_template.h"
@@ -259,6 +260,36 @@ TEST_F(FormLayout, EveryMnemonicPressesItsOwnButton)
     sim.Char('a', wxMOD_ALT);
     Pump();
     EXPECT_EQ(Description(), "* Unit, viking [VIKI]. Skills: none.");
+}
+
+// A screen reader reads the army lists by their headings (the list is labelled by the
+// heading, which is a label), the amount box and its arrows by names of their own, and
+// every other labelled control by its label. Read back from GTK's accessible objects.
+TEST_F(FormLayout, ScreenReadersCanNameEveryControl)
+{
+    wxWindow* headings[2] = {};
+    for (wxWindow* child : Panel().GetChildren()) {
+        if (child->GetLabel() == "Attacking Army") headings[0] = child;
+        if (child->GetLabel() == "Defending Army") headings[1] = child;
+    }
+    ASSERT_TRUE(headings[0] && headings[1]);
+    struct Case { int id; int heading; const char* name; };
+    const Case lists[] = {{IDC_ATTACKER_LIST, 0, "Attacking Army"}, {IDC_DEFENDER_LIST, 1, "Defending Army"}};
+    for (const Case& c : lists) {
+        EXPECT_EQ(AccessibleName(*headings[c.heading]), c.name);
+        EXPECT_EQ(AccessibleName(Control(c.id)), c.name);
+        EXPECT_TRUE(IsLabelledBy(Control(c.id), *headings[c.heading])) << c.name;
+    }
+    EXPECT_EQ(AccessibleName(Control(IDC_AMOUNT)), "Amount");
+    EXPECT_EQ(AccessibleName(Control(IDC_AMOUNT_SPIN)), "Amount up and down");
+
+    struct Named { int id; const char* name; };
+    const Named named[] = {
+        {IDC_ITEMS, "Items"},         {IDC_SKILLS, "Skills"},           {IDC_COMBAT_SPELL, "Combat Spell"},
+        {IDC_UNIT_NAME, "Unit Name"}, {IDC_DESCRIPTION, "Unit Description"}, {IDC_TERRAIN, "Terrain"},
+        {IDC_BUILDING, "Building"},   {IDC_BUILDING_NAME, "Name"},
+    };
+    for (const Named& n : named) EXPECT_EQ(AccessibleName(Control(n.id)), n.name) << n.id;
 }
 
 TEST_F(FormLayout, ScreenshotOfAFilledForm)
