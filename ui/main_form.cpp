@@ -274,11 +274,13 @@ int WidthToShow(wxChoice* box, const std::vector<wxString>& texts)
 
 }  // namespace
 
-// The template was drawn for a narrower font than GTK's, whose drop-down lists also need
-// room for their arrow. So each column of drop-down lists widens until its boxes show
-// their longest entry, the army lists until they show 70 columns of their font, and the
-// form grows by as much; every control keeps its order and its place beside the others.
-// The upper half and the armies below grow apart, then the narrower one catches up.
+// Deviation: the template gives the form 500 x 311 dialog units, drawn for a narrower font
+// than GTK's, whose drop-down lists also need room for their arrow, so entries were cut
+// ("11 mont...") and army lines lost their last letter. Here each column of drop-down
+// lists widens until its boxes show their longest entry, the army lists until they show
+// 70 columns of their font, and the form grows by as much; every control keeps its order
+// and its place beside the others. The upper half and the armies below grow apart, then
+// the narrower one catches up.
 void CMainForm::WidenToFit(wxPanel* panel)
 {
     const int armiesTop = DialogRect(panel, 0, 144, 0, 0).y;  // the army headings' row
