@@ -48,7 +48,6 @@ void Battle::Round(int number, Army& attackers, Army& defenders) {
         Army& acting = g < waitingA ? attackers : defenders;
         Army& other = g < waitingA ? defenders : attackers;
         const int slot = g < waitingA ? g : g - waitingA;
-        // Fetch the actor and his likely victim at once rather than one after the other.
         bool behind = false;
         Soldier& soldier = acting.NextActor(slot, behind);
         SoldierTurn(acting.Rounds(), soldier, acting, other, behind);
