@@ -66,6 +66,8 @@ public:
         if (weapon != -1) give(weapon, 1);
         if (armor != -1) give(armor, 1);
         if (mount != -1) give(mount, 1);
+        // Most soldiers carry no battle item: their rows are not even looked at.
+        if (battleItems == 0) return;
         for (int row = 1; row < BATTLE_ITEM_COUNT; ++row) {
             if (battleItems & (1 << row)) give(BattleItemTypes[row].item, 1);
         }
