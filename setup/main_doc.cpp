@@ -2,6 +2,8 @@
 
 #include "setup/replace_file.h"
 
+#include <cerrno>
+
 CMainDoc::CMainDoc(std::string dir) { SetProgramDir(std::move(dir)); }
 
 CMainDoc::~CMainDoc() = default;
@@ -16,7 +18,7 @@ bool CMainDoc::StartUp() {
     modified = true;
     if (!MakeContainers()) return false;
     // A missing "tbs.dat" leaves the fresh set-up; a bad one has shown its load error.
-    ReadBattleFile(programDir + SETUP_FILE_NAME);
+    ReadBattleFile(SetUpPath());
     modified = false;
     return true;
 }
@@ -33,8 +35,11 @@ bool CMainDoc::MakeContainers() {
     return true;
 }
 
-void CMainDoc::ShutDown() {
-    if (autosaveArmed && containersReady) WriteBattleFile(programDir + SETUP_FILE_NAME);
+// Deviation: the game's program ignores a "tbs.dat" that cannot be written; the caller
+// learns of it here, so that the set-up is not lost without a word.
+bool CMainDoc::ShutDown() {
+    const bool saved = !(autosaveArmed && containersReady) || WriteBattleFile(SetUpPath());
+    const int error = errno;
     // Buildings own their units and the lists own their elements.
     designUnit.reset();
     attackerUnits.reset();
@@ -45,6 +50,8 @@ void CMainDoc::ShutDown() {
     FreeReport();
     autosaveArmed = false;
     containersReady = false;
+    errno = error;  // as the failed write left it, for the caller's message
+    return saved;
 }
 
 void CMainDoc::DiscardResults() {

@@ -11,16 +11,23 @@
 
 void CMainForm::OnOpenBattleFile()
 {
-    CMainDoc* doc = Doc();
-    if (!doc)
+    if (!Doc())
         return;
     const std::string path = ChoosePath(Panel(), kOpenBattleDialog);
     if (path.empty())
         return;
+    OpenBattleFile(path);
+}
+
+bool CMainForm::OpenBattleFile(const std::string& path)
+{
+    CMainDoc* doc = Doc();
+    if (!doc)
+        return false;
     // The army lists point into the armies the file replaces; they are refilled below.
     attackerList->Clear();
     defenderList->Clear();
-    doc->OpenBattleFile(path);
+    const bool read = doc->OpenBattleFile(path);
 
     // The form shows whatever the document holds now, also after a failed read.
     TakeContainers(*doc);
@@ -38,6 +45,7 @@ void CMainForm::OnOpenBattleFile()
     FillArmyList(SIDE_ATTACKERS);
     FillArmyList(SIDE_DEFENDERS);
     Panel()->Refresh();
+    return read;
 }
 
 void CMainForm::OnSaveBattleFile()
@@ -54,13 +62,20 @@ void CMainForm::OnSaveBattleFile()
 
 void CMainForm::OnLoadUnit()
 {
-    CMainDoc* doc = Doc();
-    if (!doc)
+    if (!Doc())
         return;
     const std::string path = ChoosePath(Panel(), kLoadUnitDialog);
     if (path.empty())
         return;
-    doc->LoadUnitFile(path);
+    LoadUnitFile(path);
+}
+
+bool CMainForm::LoadUnitFile(const std::string& path)
+{
+    CMainDoc* doc = Doc();
+    if (!doc)
+        return false;
+    const bool read = doc->LoadUnitFile(path);
     designUnit = doc->DesignUnit();
     WriteFields();
     FillSkillBox();
@@ -68,6 +83,7 @@ void CMainForm::OnLoadUnit()
     ShowDescription();
     ShowNameAndBehind();
     Panel()->Refresh();
+    return read;
 }
 
 void CMainForm::OnSaveUnit()
