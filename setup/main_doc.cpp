@@ -35,8 +35,8 @@ bool CMainDoc::MakeContainers() {
     return true;
 }
 
-// Deviation: the game's program ignores a "tbs.dat" that cannot be written; the caller
-// learns of it here, so that the set-up is not lost without a word.
+// The document itself still says nothing of a "tbs.dat" that cannot be written; it tells
+// its caller, which may tell the user (the desktop program does).
 bool CMainDoc::ShutDown() {
     const bool saved = !(autosaveArmed && containersReady) || WriteBattleFile(SetUpPath());
     const int error = errno;
