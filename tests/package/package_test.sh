@@ -9,12 +9,14 @@ source=$(realpath "$2")
 scratch=$(mktemp -d /tmp/tbs-package-XXXXXX)
 trap 'chmod -R u+w "$scratch"; rm -rf "$scratch"' EXIT
 chmod 755 "$scratch"  # another user runs the program below
+cmake=${CMAKE:-cmake}
+cpack=${CPACK:-cpack}
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 same() { cmp -s "$1" "$2" || fail "$3"; }
 
 echo "== the package"
-cpack -G DEB -B "$scratch/cpack" --config "$build/CPackConfig.cmake" >"$scratch/cpack.log" 2>&1 ||
+"$cpack" -G DEB -B "$scratch/cpack" --config "$build/CPackConfig.cmake" >"$scratch/cpack.log" 2>&1 ||
   { cat "$scratch/cpack.log"; fail "cpack could not make the package"; exit 1; }
 deb=$(echo "$scratch"/cpack/tbattlesim_*.deb)
 [ -f "$deb" ] || { fail "no .deb made"; exit 1; }
@@ -27,7 +29,7 @@ done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
 
 echo "== the install tree"
-DESTDIR="$scratch/destdir" cmake --install "$build" --prefix /opt/tbs >/dev/null
+DESTDIR="$scratch/destdir" "$cmake" --install "$build" --prefix /opt/tbs >/dev/null
 (cd "$scratch/destdir/opt/tbs" && find . -type f | sed 's|^\./|./usr/|' | sort) >"$scratch/installed"
 diff -u "$source/tests/package/deb-contents.txt" "$scratch/installed" || fail "cmake --install puts other files"
 
@@ -39,6 +41,8 @@ example=$share/doc/tbattlesim/examples/mage-duel.btl
 desktop-file-validate "$share/applications/tbattlesim.desktop" || fail "desktop entry"
 appstreamcli validate --no-net --pedantic "$share/metainfo/org.tessarine.tbattlesim.metainfo.xml" >/dev/null ||
   fail "metainfo"
+# The metainfo, the desktop entry it launches and the icon, as a software centre sees them together.
+appstreamcli validate-tree --no-net --pedantic "$root" >/dev/null || fail "the installed tree"
 mkdir -p "$scratch/mime/packages"
 cp "$share/mime/packages/tbattlesim.xml" "$scratch/mime/packages/"
 XDG_DATA_DIRS="$scratch" update-mime-database "$scratch/mime" 2>"$scratch/mime.log" || fail "update-mime-database"
