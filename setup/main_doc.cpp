@@ -35,8 +35,13 @@ bool CMainDoc::MakeContainers() {
     return true;
 }
 
-// The document itself still says nothing of a "tbs.dat" that cannot be written; it tells
-// its caller, which may tell the user (the desktop program does).
+// Deviation: the game's simulator writes "tbs.dat" only when a battle file was read during
+// the run, so a player who starts without one, designs armies and closes the window loses
+// them without a word. Here any change to the set-up or the form's settings arms the
+// autosave as well (NoteSetUpChanged, PutSettings, LoadUnitFile); a run without a change
+// still writes nothing.
+// The document itself says nothing of a "tbs.dat" that cannot be written; it tells its
+// caller, which may tell the user (the desktop program does).
 bool CMainDoc::ShutDown() {
     const bool saved = !(autosaveArmed && containersReady) || WriteBattleFile(SetUpPath());
     const int error = errno;

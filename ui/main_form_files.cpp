@@ -28,23 +28,8 @@ bool CMainForm::OpenBattleFile(const std::string& path)
     attackerList->Clear();
     defenderList->Clear();
     const bool read = doc->OpenBattleFile(path);
-
     // The form shows whatever the document holds now, also after a failed read.
-    TakeContainers(*doc);
-    doc->GetSettings(fields);
-    WriteFields();
-    Renumber(SIDE_ATTACKERS);
-    Renumber(SIDE_DEFENDERS);
-    FillSkillBox();
-    FillCombatSpellBox();
-    ShowDescription();
-    ShowNameAndBehind();
-    FillItemBox();
-    FillBuildingBox();
-    FillTerrainBox();
-    FillArmyList(SIDE_ATTACKERS);
-    FillArmyList(SIDE_DEFENDERS);
-    Panel()->Refresh();
+    RefreshFromDocument();
     return read;
 }
 
@@ -78,11 +63,7 @@ bool CMainForm::LoadUnitFile(const std::string& path)
     const bool read = doc->LoadUnitFile(path);
     designUnit = doc->DesignUnit();
     WriteFields();
-    FillSkillBox();
-    FillCombatSpellBox();
-    ShowDescription();
-    ShowNameAndBehind();
-    Panel()->Refresh();
+    ShowParts(PART_DESIGN_UNIT);
     return read;
 }
 
