@@ -2,6 +2,7 @@
 #include "ui/program_dir.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -80,8 +81,9 @@ TEST(DataDir, PerUserFolderFollowsTheBaseDirectoryRules)
 
 TEST(DataDir, FolderFactsComeFromTheDisk)
 {
-    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "tbs-prefix";
-    std::filesystem::remove_all(root);
+    std::string made = (std::filesystem::temp_directory_path() / "tbs-prefix-XXXXXX").string();
+    ASSERT_NE(mkdtemp(made.data()), nullptr);
+    const std::filesystem::path root = made;
     std::filesystem::create_directories(root / "bin");
     std::filesystem::create_directories(root / "share/applications");
     const std::string bin = (root / "bin").string() + "/";
