@@ -31,7 +31,7 @@ int64_t Army::SoldierCount(const AList& locations) {
     return count;
 }
 
-Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrain)
+Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrain, BattleMemory* memory)
     : random(random), leader(leader) {
     // Count the soldiers and start every unit's casualty count afresh.
     int64_t count = 0;
@@ -45,7 +45,7 @@ Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrai
     // At most MAX_ARMY_SOLDIERS (see there): the battle refuses a larger side, and one
     // built directly is cut short.
     const int total = static_cast<int>(std::min<int64_t>(count, MAX_ARMY_SOLDIERS));
-    roster.Reserve(static_cast<size_t>(total));
+    roster.Reserve(static_cast<size_t>(total), memory);
     zones.Open(total);
     groups.Open(total);
     BuildSoldiers(locations, terrain);

@@ -13,6 +13,7 @@
 
 struct RandomState;
 class Battle;
+class BattleMemory;
 class ItemList;
 class Unit;
 
@@ -24,7 +25,9 @@ class Army {
 public:
     /// The side made of the units of a list of Location, led by leader, fighting in the
     /// TerrainTypes row terrain; every chance of its attacks and healing comes from random.
-    Army(RandomState& random, Unit& leader, const AList& locations, int terrain);
+    /// Its soldiers live in a block of the memory when one is lent (it must outlive the
+    /// army), else in memory of its own.
+    Army(RandomState& random, Unit& leader, const AList& locations, int terrain, BattleMemory* memory = nullptr);
     Army(const Army&) = delete;
     Army& operator=(const Army&) = delete;
     ~Army();

@@ -19,7 +19,8 @@ void WriteForces(Battle& battle, const AList& side) {
 
 }  // namespace
 
-Battle::Battle(RandomState& random, BattleText text) : random(random), keepsText(text == BattleText::Kept) {}
+Battle::Battle(RandomState& random, BattleText text, BattleMemory* memory)
+    : random(random), memory(memory), keepsText(text == BattleText::Kept) {}
 
 void Battle::AddLine(const AString& text) {
     if (keepsText) lines.Append(new AString(text));

@@ -7,6 +7,7 @@
 #include "core/random.h"
 
 class Army;
+class BattleMemory;
 class ItemList;
 class Soldier;
 class TextBuffer;
@@ -40,8 +41,9 @@ enum class BattleWinner { Neither, Attackers, Defenders };
 class Battle : public AListElem {
 public:
     /// An empty battle drawing from the given generator ("Run Battle" passes the
-    /// program-wide one), keeping its text or not.
-    explicit Battle(RandomState& random, BattleText text = BattleText::Kept);
+    /// program-wide one), keeping its text or not; its soldiers live in the memory when
+    /// one is lent (it must outlive the battle; nullptr: memory of the battle's own).
+    explicit Battle(RandomState& random, BattleText text = BattleText::Kept, BattleMemory* memory = nullptr);
     Battle(const Battle&) = delete;
     Battle& operator=(const Battle&) = delete;
     ~Battle() override = default;
@@ -98,6 +100,7 @@ private:
 
     AList lines;  // the battle text, one AString per line
     RandomState& random;
+    BattleMemory* memory = nullptr;  // not owned
     bool keepsText = true;
     int64_t attacksMade = 0;
     BattleWinner winner = BattleWinner::Neither;

@@ -23,7 +23,7 @@
 #include "battle/army.h"
 #include "battle/battle.h"
 #include "battle/contest.h"
-#include "battle/soldier_roster.h"
+#include "battle/battle_memory.h"
 #include "core/random.h"
 #include "core/text_buffer.h"
 #include "model/model.h"
@@ -149,19 +149,20 @@ struct BattleCost {
     bool decided = false;
 };
 
-// Fights one battle on the field's copies of the sides, drawing from random: with its
+// Fights one battle on the field's copies of the sides, drawing from random, in the
+// memory kept from the battles before (as a caller fighting many battles does): with its
 // text, the opening lines, the battle and the text written out wrapped, as "Run Battle"
 // does; without, what an odds run does.
-BattleCost FightOnce(Field& field, RandomState& random, BattleText text) {
+BattleCost FightOnce(Field& field, RandomState& random, BattleText text, BattleMemory& memory) {
     BattleCost cost;
     const RandomState before = random;
     // The soldiers' blocks kept from the battle before are used by this one.
-    const int64_t baseBytes = liveBytes - static_cast<int64_t>(SpareSoldierBlocks::OfThisThread().KeptBytes());
+    const int64_t baseBytes = liveBytes - static_cast<int64_t>(memory.KeptBytes());
     const int64_t baseAllocations = allocations;
     peakBytes = baseBytes;
     const auto start = std::chrono::steady_clock::now();
     {
-        Battle battle(random, text);
+        Battle battle(random, text, &memory);
         battle.WriteSides(field.attackers, field.defenders);
         battle.Run(field.attackers, field.defenders);
         if (text == BattleText::Kept) {
@@ -190,12 +191,12 @@ double DrawSeconds(int64_t draws, RandomState& random) {
 
 // Seconds to build both armies from the field's units and send every soldier home
 // again with no blow struck: the part of a battle that does not depend on the fighting.
-double BuildAndSendHomeSeconds(Field& field, size_t attackerUnits, RandomState& random) {
+double BuildAndSendHomeSeconds(Field& field, size_t attackerUnits, RandomState& random, BattleMemory& memory) {
     const auto start = std::chrono::steady_clock::now();
     {
-        Battle battle(random, BattleText::Skipped);
-        Army a(random, *field.copies.front(), field.attackers, T_PLAIN);
-        Army d(random, *field.copies[attackerUnits], field.defenders, T_PLAIN);
+        Battle battle(random, BattleText::Skipped, &memory);
+        Army a(random, *field.copies.front(), field.attackers, T_PLAIN, &memory);
+        Army d(random, *field.copies[attackerUnits], field.defenders, T_PLAIN, &memory);
         a.FinishDraw(battle);
         d.FinishDraw(battle);
     }
@@ -204,8 +205,7 @@ double BuildAndSendHomeSeconds(Field& field, size_t attackerUnits, RandomState& 
 
 void FightBattles(benchmark::State& state, BattleText text) {
     const int n = static_cast<int>(state.range(0));
-    // Blocks kept from battles of another size would count in this one's memory.
-    SpareSoldierBlocks::OfThisThread().Release();
+    BattleMemory memory;
     // The attackers' swordsmen are a level better, so that most battles are decided and
     // the wrap-up with its spoils is part of the cost.
     const auto attackers = MakeSide(n, 1000, 3);
@@ -223,12 +223,12 @@ void FightBattles(benchmark::State& state, BattleText text) {
         state.PauseTiming();
         auto field = std::make_unique<Field>(attackers, defenders);
         state.ResumeTiming();
-        const BattleCost cost = FightOnce(*field, random, text);
+        const BattleCost cost = FightOnce(*field, random, text, memory);
         state.PauseTiming();
         field.reset();
         drawSeconds += DrawSeconds(cost.draws, drawRandom);
         Field idle(attackers, defenders);
-        buildSeconds += BuildAndSendHomeSeconds(idle, attackers.size(), drawRandom);
+        buildSeconds += BuildAndSendHomeSeconds(idle, attackers.size(), drawRandom, memory);
         state.ResumeTiming();
         total.attacks += cost.attacks;
         total.draws += cost.draws;
@@ -263,11 +263,12 @@ void BM_BuildAndSendHome(benchmark::State& state) {
     const auto attackers = MakeSide(n, 1000, 3);
     const auto defenders = MakeSide(n, 100000, 0);
     RandomState random;
+    BattleMemory memory;
     for (auto _ : state) {
         state.PauseTiming();
         auto field = std::make_unique<Field>(attackers, defenders);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(BuildAndSendHomeSeconds(*field, attackers.size(), random));
+        benchmark::DoNotOptimize(BuildAndSendHomeSeconds(*field, attackers.size(), random, memory));
         state.PauseTiming();
         field.reset();
         state.ResumeTiming();
@@ -278,7 +279,7 @@ void BM_BuildAndSendHome(benchmark::State& state) {
 
 // An odds run: many battles of one set-up without their text, each on a generator of its
 // own, on one thread and then on several at once (each thread on its own copies of the
-// sides). battles/s/core is what one thread fights alone; efficiency is the share of it
+// sides and with a BattleMemory of its own, as an odds worker keeps one). battles/s/core is what one thread fights alone; efficiency is the share of it
 // each of the threads keeps when they fight together (1 would be perfect). The copies
 // are made before the clock starts: they are the set-up's work, not the engine's.
 void BM_OddsRun(benchmark::State& state) {
@@ -291,16 +292,15 @@ void BM_OddsRun(benchmark::State& state) {
     auto fight = [&](int first) {
         std::vector<std::unique_ptr<Field>> fields;
         for (int b = 0; b < battles; ++b) fields.push_back(std::make_unique<Field>(attackers, defenders));
+        BattleMemory memory;
         const auto start = std::chrono::steady_clock::now();
         for (int b = 0; b < battles; ++b) {
             RandomState random;
             for (int k = 0; k < (first + b) % 251; ++k) RandomBelow(random, 7);
-            Battle battle(random, BattleText::Skipped);
+            Battle battle(random, BattleText::Skipped, &memory);
             battle.Run(fields[static_cast<size_t>(b)]->attackers, fields[static_cast<size_t>(b)]->defenders);
         }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        SpareSoldierBlocks::OfThisThread().Release();
-        return seconds;
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     double alone = 0;
     double together = 0;

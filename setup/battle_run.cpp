@@ -47,14 +47,14 @@ BattleRefusal CMainDoc::Refusal() const {
     return UnitRefusal({*attackerUnits, *attackerObjects}, {*defenderUnits, *defenderObjects});
 }
 
-FoughtBattle CMainDoc::FightBattle(RandomState& random, ::BattleText text) const {
+FoughtBattle CMainDoc::FightBattle(RandomState& random, ::BattleText text, BattleMemory* memory) const {
     if (!containersReady) {
         FoughtBattle refused;
         refused.refusal = BattleRefusal::NoUnitOnEitherSide;
         return refused;
     }
     return FightCopies({*attackerUnits, *attackerObjects}, {*defenderUnits, *defenderObjects}, settings.terrain,
-                       random, text);
+                       random, text, memory);
 }
 
 void CMainDoc::AcceptBattle(FoughtBattle&& fought) {
@@ -71,7 +71,7 @@ void CMainDoc::AcceptBattle(FoughtBattle&& fought) {
 bool CMainDoc::RunBattle() {
     lastRefusal = Refusal();
     if (lastRefusal != BattleRefusal::None) return false;
-    FoughtBattle fought = FightBattle(ProgramRandom(), ::BattleText::Kept);
+    FoughtBattle fought = FightBattle(ProgramRandom(), ::BattleText::Kept, battleMemory.get());
     lastRefusal = fought.refusal;
     AcceptBattle(std::move(fought));
     return lastRefusal == BattleRefusal::None;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "battle/battle.h"
+#include "battle/battle_memory.h"
 #include "core/random.h"
 #include "core/text_buffer.h"
 #include "model/model.h"
@@ -42,6 +43,7 @@ BattleRefusal UnitRefusal(SideArmy attackers, SideArmy defenders);
 /// of `random`; `random` takes the copy's state only when the battle was fought, so a
 /// refused battle, or one that ran out of memory, leaves it as it was. The units of the
 /// sides are only read: several threads may fight the same sides at once, each with a
-/// generator of its own.
+/// generator of its own and a BattleMemory of its own (or none). The soldiers live in
+/// the memory when one is lent (nullptr: memory of the battle's own).
 FoughtBattle FightCopies(SideArmy attackers, SideArmy defenders, int32_t terrain, RandomState& random,
-                         BattleText text);
+                         BattleText text, BattleMemory* memory = nullptr);

@@ -151,8 +151,9 @@ public:
     /// Fights copies of both armies on the chosen terrain, drawing from a copy of
     /// `random` that is handed back to it only when the battle was fought. The document
     /// is not changed, so any number of threads may fight it at once while nobody edits
-    /// it, each with a generator of its own.
-    FoughtBattle FightBattle(RandomState& random, ::BattleText text) const;
+    /// it, each with a generator of its own and a BattleMemory of its own (or none: the
+    /// memory lent to the battle, nullptr for memory of its own).
+    FoughtBattle FightBattle(RandomState& random, ::BattleText text, BattleMemory* memory = nullptr) const;
     /// Keeps a battle fought by FightBattle (with its text) as the last battle's results,
     /// the copies as survivors, and writes the results file. A refused battle only drops
     /// the previous results.
@@ -251,6 +252,9 @@ private:
     std::unique_ptr<TextBuffer> battleText;
     std::vector<char> reportText;  // the bytes and a zero byte; empty when none
     std::unique_ptr<AList> reportRegions;
+    // The soldiers' memory "Run Battle" lends each battle it fights (the command line's
+    // runs fight one battle after another through it).
+    std::unique_ptr<BattleMemory> battleMemory = std::make_unique<BattleMemory>();
     // The buildings each side had when the last battle was fought and has held ever
     // since. A survivor goes back only into one of these: the address of a building
     // deleted after the battle may be taken by a new building, which is not its own.

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <utility>
+
+#include "battle/soldier.h"
+
+// The soldiers' memory of battles gone, kept by whoever fights battle after battle (the
+// document for "Run Battle" and the command line's runs, each thread of an odds run) and
+// lent to each battle it fights. A block taken fresh from the system is faulted in page
+// by page as soldiers are built into it, and the allocator gives a large one back to the
+// system when it is freed: a caller fighting many battles paid for that every time, a
+// quarter to a third of a battle of ten thousand a side. It holds two blocks (one per
+// army); the soldiers are always built afresh into them, so the memory changes no result.
+// One battle at a time may use it: threads fighting at once each own one.
+class BattleMemory {
+public:
+    BattleMemory() = default;
+    BattleMemory(const BattleMemory&) = delete;
+    BattleMemory& operator=(const BattleMemory&) = delete;
+    ~BattleMemory() { Release(); }
+
+    /// A block for at least capacity soldiers; capacity is updated to its size.
+    Soldier* Take(size_t& capacity) {
+        for (Block& b : blocks) {
+            if (!b.data || b.capacity < capacity) continue;
+            capacity = std::exchange(b.capacity, 0);
+            return std::exchange(b.data, nullptr);
+        }
+        return std::allocator<Soldier>().allocate(capacity);
+    }
+    /// Takes back a block of capacity soldiers, none of them alive: kept in place of a
+    /// smaller one, or freed. Blocks above KEPT_BYTES are always freed, so that a caller
+    /// who once fought a giant battle does not hold its memory for good.
+    void Give(Soldier* data, size_t capacity) {
+        Block* smallest = &blocks[0];
+        for (Block& b : blocks)
+            if (!b.data || (smallest->data && b.capacity < smallest->capacity)) smallest = &b;
+        if (capacity * sizeof(Soldier) <= KEPT_BYTES && (!smallest->data || smallest->capacity < capacity)) {
+            std::swap(smallest->data, data);
+            std::swap(smallest->capacity, capacity);
+        }
+        if (data) std::allocator<Soldier>().deallocate(data, capacity);
+    }
+
+    /// Frees the blocks kept.
+    void Release() {
+        for (Block& b : blocks) {
+            if (b.data) std::allocator<Soldier>().deallocate(b.data, b.capacity);
+            b = Block{};
+        }
+    }
+    /// The bytes of the blocks kept.
+    size_t KeptBytes() const { return (blocks[0].capacity + blocks[1].capacity) * sizeof(Soldier); }
+
+private:
+    static constexpr size_t KEPT_BYTES = size_t{64} << 20;
+    struct Block {
+        Soldier* data = nullptr;
+        size_t capacity = 0;
+    };
+    Block blocks[2];
+};
