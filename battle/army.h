@@ -9,6 +9,7 @@
 #include "battle/soldier.h"
 #include "battle/soldier_groups.h"
 #include "battle/soldier_roster.h"
+#include "battle/target_record.h"
 #include "core/alist.h"
 
 struct RandomState;
@@ -88,6 +89,9 @@ public:
                int mountedTargetBonus);
     /// One hit on the soldier in the slot; a soldier who dies moves to the dead.
     void Kill(int slot);
+    /// Copies the soldier in the slot into his TargetRecord again, after a change to the
+    /// fields an attack reads of him.
+    void Refresh(int slot) { targets[zones.IndexAt(slot)] = TargetRecord::Of(SoldierAt(slot)); }
 
     // --- the wrap-up after the battle: losses, healing, spoils and sending every
     //     soldier home (wrapup_losses.cpp, healing.cpp, spoils.cpp)
@@ -128,6 +132,7 @@ private:
     SoldierRoster roster;   // the soldiers, in the order they were built
     ArmyZones zones;        // where each of them stands
     SoldierGroups groups;   // the unit and race each came from
+    std::vector<TargetRecord> targets;  // what an attack reads of each, by roster index
     bool healers = false;   // some soldier was built with treatments to give
     Unit& leader;
     ShieldList shields;

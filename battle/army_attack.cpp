@@ -1,3 +1,5 @@
+#include <cassert>
+
 #include "battle/army.h"
 #include "battle/contest.h"
 #include "core/random.h"
@@ -22,13 +24,6 @@ bool IsMonster(int race) {
 bool IsUndead(int race) { return race >= I_SKELETON && race <= I_LICH; }
 bool IsDemon(int race) { return race >= I_IMP && race <= I_BALROG; }
 
-// Reach of a weapon's flags: long weapons 2, short ones 0, the rest 1.
-int ReachClass(int flags) {
-    if (flags & WEAPON_LONG) return 2;
-    if (flags & WEAPON_SHORT) return 0;
-    return 1;
-}
-
 }  // namespace
 
 int Army::ChooseTarget(int special) {
@@ -44,8 +39,9 @@ int Army::ChooseTarget(int special) {
 
 void Army::Kill(int slot) {
     if (slot < 0 || slot >= Alive()) return;
-    Soldier& s = SoldierAt(slot);
-    if (s.invulnerable) return;
+    const uint32_t index = zones.IndexAt(slot);
+    if (targets[index].flags & TargetRecord::INVULNERABLE) return;
+    Soldier& s = roster[index];
     if (--s.hits > 0) return;
     s.unit.casualties++;
     zones.Bury(slot);
@@ -96,31 +92,37 @@ int Army::Attack(int special, int count, int kind, int level, int flags, int wea
     return struck;
 }
 
-// One attack on the soldier in the slot. Draws, in this order: the coin (unless the
-// attack has none), the contest, then the armour's save.
+// One attack on the soldier in the slot, from his TargetRecord (his Soldier is touched
+// only by a wound or an effect). Draws, in this order: the coin (unless the attack has
+// none), the contest, then the armour's save.
 bool Army::Strike(int slot, int kind, int level, int flags, int weaponClass, int effect,
                   int mountedTargetBonus) {
-    Soldier& target = SoldierAt(slot);
-    int d = kind >= 0 && kind < DEFENSE_COUNT ? target.defense[kind] : 0;
+    const uint32_t index = zones.IndexAt(slot);
+    const TargetRecord& target = targets[index];
+    assert(target == TargetRecord::Of(roster[index]) && "every change to a soldier in the fight refreshes his record");
+    int d = 0;
+    if (kind >= 0 && kind < DEFENSE_COUNT)
+        d = (target.flags & TargetRecord::WIDE) ? roster[index].defense[kind] : target.defense[kind];
     int l = level;
     if ((flags & WEAPON_PIERCING) && d > 0) d = 0;
     // The longer weapon has the better of the exchange.
-    const int reach = ReachClass(flags);
-    const int targetReach = ReachClass(target.weaponType->flags);
-    if (targetReach < reach) l += 1;
-    if (targetReach > reach) d += 1;
-    if (target.mount != -1) l += mountedTargetBonus;
+    const int reach = TargetRecord::ReachOf(flags);
+    if (target.reach < reach) l += 1;
+    if (target.reach > reach) d += 1;
+    if (target.flags & TargetRecord::MOUNTED) l += mountedTargetBonus;
 
     if (kind != Certain) {
         if (!(flags & WEAPON_NO_COIN) && RandomBelow(random, 2) != 0) return false;
         if (!WinsContest(random, l, d)) return false;
     }
     if (effect == 0) {
-        if (target.ArmorSaves(random, weaponClass)) return false;
+        if (ArmorSaves(ArmorTypes[target.armorRow], random, weaponClass)) return false;
         Kill(slot);
     } else {
-        if (target.HasEffect(effect)) return false;
-        target.ApplyEffect(effect);
+        Soldier& struck = roster[index];
+        if (struck.HasEffect(effect)) return false;
+        struck.ApplyEffect(effect);
+        targets[index] = TargetRecord::Of(struck);
     }
     return true;
 }

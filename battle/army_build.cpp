@@ -167,18 +167,22 @@ void Army::BuildSoldiers(const AList& locations, int terrain) {
             for (int i = 0; i < item->num && !zones.Full(); ++i) {
                 const auto index = static_cast<uint32_t>(roster.Size());
                 const Soldier* built = nullptr;
+                uint32_t copyOf = index;  // the soldier this one copies, else himself
                 if (!man) {
                     // A monster takes nothing from his unit: every one of the group is
                     // built alike, so all but the first are copies of the first.
+                    if (i > 0) copyOf = groupFirst;
                     built = i == 0 ? &roster.Add(*unit, terrain, race, none) : &roster.Add(Soldier::SameAs{roster[groupFirst]});
                 } else if (first.RepeatsDirectly(race)) {
                     // A copy is of the first man's own unit and race (Forget at every unit).
                     assert(&roster[first.index].unit == unit && roster[first.index].race == race);
                     first.TakeDirectly();
+                    copyOf = first.index;
                     built = &roster.Add(Soldier::SameAs{roster[first.index]});
                 } else if (first.Repeats(*unit, race)) {
                     assert(&roster[first.index].unit == unit && roster[first.index].race == race);
                     first.log.Replay(*unit);
+                    copyOf = first.index;
                     built = &roster.Add(Soldier::SameAs{roster[first.index]});
                 } else {
                     if (!levels) levels.emplace(*unit);
@@ -186,6 +190,8 @@ void Army::BuildSoldiers(const AList& locations, int terrain) {
                     built = &roster.Add(*unit, terrain, race, *levels, &first.log);
                     first.Built(*unit, index, *built);
                 }
+                // A copy has the record of the soldier he copies (reserved: no reallocation).
+                targets.push_back(copyOf == index ? TargetRecord::Of(*built) : targets[copyOf]);
                 if (built->healCount != 0) healers = true;
                 groups.Join(index, group);
                 if (man && keptBehind)

@@ -75,7 +75,7 @@ void Battle::SoldierTurn(int round, Soldier& soldier, Army& /*own*/, Army& enemy
     int n = soldier.attacks;
     if (n < 0) n = (round % -n == 1) ? 1 : 0;
 
-    const WeaponType& w = *soldier.weaponType;
+    const WeaponType& w = soldier.Weapon();
     for (int i = 0; i < n; ++i) {
         // From behind the lines only missile weapons reach the enemy.
         if (behind && !(w.flags & WEAPON_RANGED)) return;

@@ -9,7 +9,7 @@
 Soldier::Soldier(Unit& unit, int terrain, int race) : Soldier(unit, terrain, race, UnitLevels(unit)) {}
 
 Soldier::Soldier(Unit& unit, int terrain, int race, const UnitLevels& levels, EquipmentLog* log)
-    : unit(unit), race(race), weaponType(&WeaponTypes[0]), armorType(&ArmorTypes[0]) {
+    : unit(unit), race(race) {
     const ItemType* item = ItemTypeAt(race);
     if (item && (item->kind & KIND_MONSTER)) {
         SetUpMonster();
@@ -30,13 +30,13 @@ Soldier::Soldier(SameAs same)
     : AString(same.first),
       unit(same.first.unit),
       race(same.first.race),
-      invulnerable(same.first.invulnerable),
-      weaponType(same.first.weaponType),
-      armorType(same.first.armorType),
       mount(same.first.mount),
       special(same.first.special),
       attacks(same.first.attacks),
       attack(same.first.attack),
+      weaponRow(same.first.weaponRow),
+      armorRow(same.first.armorRow),
+      invulnerable(same.first.invulnerable),
       hits(same.first.hits),
       effects(same.first.effects),
       specialLevel(same.first.specialLevel),
@@ -52,10 +52,12 @@ Soldier::Soldier(SameAs same)
 
 void Soldier::FindRows() {
     const ItemType* item = ItemTypeAt(weapon);
-    if (const WeaponType* row = item ? WeaponTypeAt(item->subIndex) : nullptr) weaponType = row;
+    if (const WeaponType* row = item ? WeaponTypeAt(item->subIndex) : nullptr)
+        weaponRow = static_cast<uint8_t>(row - WeaponTypes);
     // Armour rows start at item 1: a value below it is no armour.
     item = armor >= 1 ? ItemTypeAt(armor) : nullptr;
-    if (const ArmorType* row = item ? ArmorTypeAt(item->subIndex) : nullptr) armorType = row;
+    if (const ArmorType* row = item ? ArmorTypeAt(item->subIndex) : nullptr)
+        armorRow = static_cast<uint8_t>(row - ArmorTypes);
 }
 
 void Soldier::SetUpMonster() {

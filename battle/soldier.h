@@ -3,16 +3,17 @@
 #include <cstdint>
 #include <iterator>
 
+#include "battle/armor_save.h"
 #include "battle/unit_levels.h"
 #include "core/astring.h"
 #include "core/random.h"
 #include "rules/armor_types.h"
 #include "rules/attack_kind.h"
 #include "rules/battle_item_types.h"
+#include "rules/weapon_types.h"
 
 class EquipmentLog;
 class Unit;
-struct WeaponType;
 
 // Effects that attacks inflict on a soldier (Soldier::effects); they last until
 // the end of the battle.
@@ -52,11 +53,11 @@ public:
     /// True when the armor stops a hit of the weapon class (0 to 5); draws once only
     /// when the save chance is above 0.
     bool ArmorSaves(RandomState& random, int weaponClass) const {
-        if (weaponClass < 0 || weaponClass >= static_cast<int>(std::size(armorType->saveClass))) return false;
-        const int chance = armorType->saveClass[weaponClass];
-        if (chance <= 0) return false;
-        return static_cast<int>(RandomBelow(random, static_cast<uint32_t>(armorType->saveDie))) < chance;
+        return ::ArmorSaves(Armor(), random, weaponClass);
     }
+    /// The rows of his weapon and armor.
+    const WeaponType& Weapon() const { return WeaponTypes[weaponRow]; }
+    const ArmorType& Armor() const { return ArmorTypes[armorRow]; }
     /// Gives the equipment and the unused herbs back to the unit.
     void ReturnEquipment();
     /// Calls give (type, amount) for each item ReturnEquipment gives back, in its order.
@@ -79,18 +80,18 @@ public:
     Unit& unit;  // not owned
     int race;    // ItemTypes row of the man or monster
 
-    // What every turn and every attack reads of its attacker and its target, kept
-    // together so that a soldier drawn at random costs few cache lines. The two rows are
-    // those of weapon and armor, looked up once when the soldier is built (neither changes
-    // afterwards); a soldier without either has row 0 of its table.
-    int invulnerable = 0;  // 1 with an amulet of invulnerability
-    const WeaponType* weaponType = nullptr;
-    const ArmorType* armorType = nullptr;
-    int defense[DEFENSE_COUNT] = {0, -2, -2, -2, 0, 0};  // by attack kind Melee .. Missile
+    // What every turn reads of its soldier, kept side by side. The two rows are the
+    // WeaponTypes and ArmorTypes rows of weapon and armor, looked up once when the
+    // soldier is built (neither changes afterwards); a soldier without either has row 0.
+    // What an attack reads of its target is also kept in the army's TargetRecord.
     int mount = -1;        // ItemTypes row of the mount ridden, -1 none
     int special = -1;      // special attack or shield id, -1 none
     int attacks = 1;       // attacks per round; -N: one attack every N rounds
     int attack = 0;        // attack level of normal attacks
+    uint8_t weaponRow = 0;
+    uint8_t armorRow = 0;
+    uint8_t invulnerable = 0;  // 1 with an amulet of invulnerability
+    int defense[DEFENSE_COUNT] = {0, -2, -2, -2, 0, 0};  // by attack kind Melee .. Missile
     int hits = 1;          // the soldier dies when they reach 0
     int effects = 0;       // SoldierEffect bits
 

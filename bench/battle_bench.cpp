@@ -348,9 +348,9 @@ void BM_DrawChain(benchmark::State& state) {
             const Soldier& actor = own.SoldierAt(g < a.Total() ? g : g - a.Total());
             const int t = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(enemy.Total())));
             const Soldier& target = enemy.SoldierAt(t);
-            const int kind = std::clamp(static_cast<int>(actor.weaponType->attackType), 0, DEFENSE_COUNT - 1);
+            const int kind = std::clamp(static_cast<int>(actor.Weapon().attackType), 0, DEFENSE_COUNT - 1);
             if (!WinsContest(random, actor.attack, target.defense[kind])) continue;
-            won += target.ArmorSaves(random, actor.weaponType->weaponClass) ? 0 : 1;
+            won += target.ArmorSaves(random, actor.Weapon().weaponClass) ? 0 : 1;
         }
         benchmark::DoNotOptimize(won);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

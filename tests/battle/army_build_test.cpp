@@ -27,8 +27,8 @@ void ExpectSame(const Soldier& a, const Soldier& b, const std::string& where) {
     EXPECT_EQ(a.mount, b.mount) << where;
     EXPECT_EQ(a.weapon, b.weapon) << where;
     EXPECT_EQ(a.armor, b.armor) << where;
-    EXPECT_EQ(a.weaponType, b.weaponType) << where;
-    EXPECT_EQ(a.armorType, b.armorType) << where;
+    EXPECT_EQ(a.weaponRow, b.weaponRow) << where;
+    EXPECT_EQ(a.armorRow, b.armorRow) << where;
     EXPECT_EQ(a.attack, b.attack) << where;
     EXPECT_EQ(a.attacks, b.attacks) << where;
     EXPECT_EQ(a.special, b.special) << where;
