@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/army_zones.h"
+#include "battle/battle.h"
 #include "battle/shield_list.h"
 #include "battle/soldier.h"
 #include "battle/soldier_groups.h"
@@ -27,8 +28,10 @@ public:
     /// The side made of the units of a list of Location, led by leader, fighting in the
     /// TerrainTypes row terrain; every chance of its attacks and healing comes from random.
     /// Its soldiers live in a block of the memory when one is lent (it must outlive the
-    /// army), else in memory of its own.
-    Army(RandomState& random, Unit& leader, const AList& locations, int terrain, BattleMemory* memory = nullptr);
+    /// army), else in memory of its own. For a battle without its text the soldiers have
+    /// no names: every copy of a name is a shared count raised and lowered again.
+    Army(RandomState& random, Unit& leader, const AList& locations, int terrain, BattleMemory* memory = nullptr,
+         BattleText text = BattleText::Kept);
     Army(const Army&) = delete;
     Army& operator=(const Army&) = delete;
     ~Army();
@@ -134,6 +137,7 @@ private:
     SoldierGroups groups;   // the unit and race each came from
     std::vector<TargetRecord> targets;  // what an attack reads of each, by roster index
     bool healers = false;   // some soldier was built with treatments to give
+    bool named = true;      // whether the soldiers have names
     Unit& leader;
     ShieldList shields;
     int rounds = 0;

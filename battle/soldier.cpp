@@ -8,15 +8,15 @@
 
 Soldier::Soldier(Unit& unit, int terrain, int race) : Soldier(unit, terrain, race, UnitLevels(unit)) {}
 
-Soldier::Soldier(Unit& unit, int terrain, int race, const UnitLevels& levels, EquipmentLog* log)
+Soldier::Soldier(Unit& unit, int terrain, int race, const UnitLevels& levels, EquipmentLog* log, bool named)
     : unit(unit), race(race) {
     const ItemType* item = ItemTypeAt(race);
     if (item && (item->kind & KIND_MONSTER)) {
-        SetUpMonster();
+        SetUpMonster(named);
         return;
     }
     // A man: named after his unit, equipped from its items in this order.
-    AString::operator=(TextOf(unit.shownName.get()));
+    if (named) AString::operator=(TextOf(unit.shownName.get()));
     SetUpHealing(levels);
     SetUpCombatSpell();
     SetUpBattleItems(log);
@@ -60,11 +60,13 @@ void Soldier::FindRows() {
         armorRow = static_cast<uint8_t>(row - ArmorTypes);
 }
 
-void Soldier::SetUpMonster() {
+void Soldier::SetUpMonster(bool named) {
     const MonsterType* m = MonsterTypeAt(ItemTypes[race].subIndex);
     if (!m) m = &MonsterTypes[0];
     // Wild monsters go by their own name; tamed ones also name their master.
-    if (unit.type == UNIT_MONSTER) {
+    if (!named) {
+        // Nobody reads the name of a soldier in a battle without its text.
+    } else if (unit.type == UNIT_MONSTER) {
         AString::operator=(m->name);
     } else {
         AString name(m->name);

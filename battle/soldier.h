@@ -33,8 +33,10 @@ public:
     Soldier(Unit& unit, int terrain, int race);
     /// The same soldier, with the unit's levels already taken (the army builds all the men
     /// of a unit with one UnitLevels); a man notes the changes to the unit's items in the
-    /// log, when one is given.
-    Soldier(Unit& unit, int terrain, int race, const UnitLevels& levels, EquipmentLog* log = nullptr);
+    /// log, when one is given. Without named the soldier has no name (a battle without
+    /// its text shows none).
+    Soldier(Unit& unit, int terrain, int race, const UnitLevels& levels, EquipmentLog* log = nullptr,
+            bool named = true);
     /// A man equipped as the given one of the same unit and race, who took his equipment
     /// through EquipmentLog::Replay of the log of that man's building: this constructor
     /// takes nothing itself.
@@ -105,7 +107,7 @@ public:
     int battleItems = 0;   // bit k set when BattleItemTypes row k was taken (k = 1..6)
 
 private:
-    void SetUpMonster();
+    void SetUpMonster(bool named);
     void SetUpHealing(const UnitLevels& levels);
     void SetUpCombatSpell();
     void SetUpBattleItems(EquipmentLog* log);

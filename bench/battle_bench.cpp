@@ -191,12 +191,13 @@ double DrawSeconds(int64_t draws, RandomState& random) {
 
 // Seconds to build both armies from the field's units and send every soldier home
 // again with no blow struck: the part of a battle that does not depend on the fighting.
-double BuildAndSendHomeSeconds(Field& field, size_t attackerUnits, RandomState& random, BattleMemory& memory) {
+double BuildAndSendHomeSeconds(Field& field, size_t attackerUnits, RandomState& random, BattleMemory& memory,
+                               BattleText text) {
     const auto start = std::chrono::steady_clock::now();
     {
         Battle battle(random, BattleText::Skipped, &memory);
-        Army a(random, *field.copies.front(), field.attackers, T_PLAIN, &memory);
-        Army d(random, *field.copies[attackerUnits], field.defenders, T_PLAIN, &memory);
+        Army a(random, *field.copies.front(), field.attackers, T_PLAIN, &memory, text);
+        Army d(random, *field.copies[attackerUnits], field.defenders, T_PLAIN, &memory, text);
         a.FinishDraw(battle);
         d.FinishDraw(battle);
     }
@@ -228,7 +229,7 @@ void FightBattles(benchmark::State& state, BattleText text) {
         field.reset();
         drawSeconds += DrawSeconds(cost.draws, drawRandom);
         Field idle(attackers, defenders);
-        buildSeconds += BuildAndSendHomeSeconds(idle, attackers.size(), drawRandom, memory);
+        buildSeconds += BuildAndSendHomeSeconds(idle, attackers.size(), drawRandom, memory, text);
         state.ResumeTiming();
         total.attacks += cost.attacks;
         total.draws += cost.draws;
@@ -268,7 +269,7 @@ void BM_BuildAndSendHome(benchmark::State& state) {
         state.PauseTiming();
         auto field = std::make_unique<Field>(attackers, defenders);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(BuildAndSendHomeSeconds(*field, attackers.size(), random, memory));
+        benchmark::DoNotOptimize(BuildAndSendHomeSeconds(*field, attackers.size(), random, memory, BattleText::Kept));
         state.PauseTiming();
         field.reset();
         state.ResumeTiming();
