@@ -1,22 +1,47 @@
 #include "core/field_writer.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
+
+#include <unistd.h>
 
 FieldWriter::~FieldWriter() { Close(); }
 
 bool FieldWriter::Open(const char* path) {
     Close();
     failed = false;
+    error = 0;
     if (!path) return false;
     // Binary, so that every platform writes the same CR LF line ends byte for byte.
     file = std::fopen(path, "wb");
+    if (!file) error = errno;
     return file != nullptr;
+}
+
+bool FieldWriter::Adopt(int descriptor) {
+    Close();
+    failed = false;
+    error = 0;
+    if (descriptor < 0) return false;
+    file = ::fdopen(descriptor, "wb");
+    if (!file) {
+        error = errno;
+        ::close(descriptor);
+    }
+    return file != nullptr;
+}
+
+int FieldWriter::Descriptor() const { return file ? ::fileno(file) : -1; }
+
+void FieldWriter::Fail(int errorNumber) {
+    if (!failed) error = errorNumber != 0 ? errorNumber : EIO;
+    failed = true;
 }
 
 void FieldWriter::Put(const char* bytes, std::size_t size) {
     if (!file || failed) return;
-    if (std::fwrite(bytes, 1, size, file) != size) failed = true;
+    if (std::fwrite(bytes, 1, size, file) != size) Fail(errno);
 }
 
 void FieldWriter::WriteInt(int32_t number) {
@@ -41,11 +66,17 @@ void FieldWriter::WriteText(const char* text) {
     Put("\r\n", 2);
 }
 
+bool FieldWriter::Flush() {
+    if (!file) return false;
+    if (!failed && (std::fflush(file) != 0 || std::ferror(file))) Fail(errno);
+    return !failed;
+}
+
 bool FieldWriter::Close() {
     if (!file) return false;
-    bool written = !failed && std::fflush(file) == 0 && !std::ferror(file);
-    if (std::fclose(file) != 0) written = false;
+    Flush();
+    // A file system that writes back late may report the failure only here.
+    if (std::fclose(file) != 0) Fail(errno);
     file = nullptr;
-    failed = !written;
-    return written;
+    return !failed;
 }

@@ -19,6 +19,9 @@ public:
     /// True when the file was created (or an existing one emptied) for writing.
     bool Open(const char* path);
     bool Open(const std::string& path) { return Open(path.c_str()); }
+    /// True when the open file descriptor was taken over for writing; the writer
+    /// closes it. A negative descriptor is refused.
+    bool Adopt(int descriptor);
 
     /// Writes the decimal text of the number on a line of its own.
     void WriteInt(int32_t number);
@@ -28,15 +31,25 @@ public:
     /// Writes the string's text on a line of its own.
     void WriteString(const AString& s) { WriteText(s.Text()); }
 
+    /// Pushes the buffered bytes to the file; true when it is open and every write
+    /// so far, this one included, succeeded.
+    bool Flush();
     /// Flushes and closes the file; true when it was open and every write, the
     /// flush and the close succeeded.
     bool Close();
     /// True while the file is open and no write has failed.
     bool Good() const { return file != nullptr && !failed; }
+    /// The open file's descriptor (for syncing it to the disk), or -1.
+    int Descriptor() const;
+    /// The system's error number of the first failure since Open or Adopt; 0 when none.
+    int Error() const { return error; }
 
 private:
     void Put(const char* bytes, std::size_t size);
+    /// Marks the writer failed, keeping the first error number.
+    void Fail(int errorNumber);
 
     std::FILE* file = nullptr;
     bool failed = false;
+    int error = 0;
 };

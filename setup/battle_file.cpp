@@ -98,7 +98,7 @@ bool CMainDoc::ReadBattleFile(const std::string& path) {
 
 bool CMainDoc::WriteBattleFile(const std::string& path) {
     if (!containersReady) return false;
-    return WriteReplacing(path, [this](FieldWriter& out) {
+    lastSave = WriteReplacing(path, [this](FieldWriter& out) {
         out.WriteText(BATTLE_HEADER);
         designUnit->WriteFields(out);
         attackerUnits->WriteFields(out);
@@ -118,6 +118,7 @@ bool CMainDoc::WriteBattleFile(const std::string& path) {
         out.WriteInt(settings.buildingRunes);
         out.WriteText(settings.buildingName.c_str());
     });
+    return lastSave.Saved();
 }
 
 bool CMainDoc::OpenBattleFile(const std::string& path) {

@@ -106,10 +106,12 @@ void CMainDoc::UpdateArmiesWithSurvivors() {
     defenderBattleBuildings.clear();
 }
 
-void CMainDoc::WriteResultsFile() {
-    if (!HasResults() || resultsPath.empty()) return;
-    // A results file that cannot be written is skipped; the results stay on view.
-    WriteReplacing(resultsPath, [this](FieldWriter& out) { WriteResults(out); }, Durability::Flushed);
+bool CMainDoc::WriteResultsFile() {
+    if (!HasResults() || resultsPath.empty()) return true;
+    // The results stay on view whatever happens; the caller tells the user when the file
+    // on disk no longer matches them.
+    lastSave = WriteReplacing(resultsPath, [this](FieldWriter& out) { WriteResults(out); }, Durability::Flushed);
+    return lastSave.Saved();
 }
 
 namespace {

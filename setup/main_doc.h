@@ -3,6 +3,7 @@
 #include "core/alist.h"
 #include "core/text_buffer.h"
 #include "model/model.h"
+#include "setup/replace_file.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -116,6 +117,8 @@ public:
     bool LoadUnitFile(const std::string& path);
     /// True when the design unit was written; the old file is replaced only once the new one is complete.
     bool SaveUnitFile(const std::string& path);
+    /// How the last write of a battle, unit or results file ended, with the reason of a failure.
+    const SaveResult& LastSave() const { return lastSave; }
 
     // --- Settings ---
 
@@ -149,8 +152,10 @@ public:
     void UpdateArmiesWithSurvivors();
     /// True when the battle text and both survivor lists exist.
     bool HasResults() const;
-    /// Writes the results file ("battle.txt", or the path set by SetResultsPath).
-    void WriteResultsFile();
+    /// Writes the results file ("battle.txt", or the path set by SetResultsPath); false
+    /// when it could not be written (LastSave tells why). Without results or a path
+    /// nothing is written, which is no failure.
+    bool WriteResultsFile();
     /// Where WriteResultsFile writes; an empty path writes nothing.
     void SetResultsPath(std::string path) { resultsPath = std::move(path); }
     /// The path WriteResultsFile writes to; empty when results are not written.
@@ -230,6 +235,7 @@ private:
     std::unordered_set<const Object*> defenderBattleBuildings;
 
     FormSettings settings;
+    SaveResult lastSave;
     bool containersReady = false;
     bool autosaveArmed = false;
     bool modified = false;

@@ -29,8 +29,9 @@ bool CMainDoc::LoadUnitFile(const std::string& path) {
 
 bool CMainDoc::SaveUnitFile(const std::string& path) {
     if (!containersReady) return false;
-    return WriteReplacing(path, [this](FieldWriter& out) {
+    lastSave = WriteReplacing(path, [this](FieldWriter& out) {
         out.WriteText(UNIT_HEADER);
         designUnit->WriteFields(out);
     });
+    return lastSave.Saved();
 }

@@ -1,6 +1,7 @@
 #include "tests/setup/mage_duel.h"
 #include "tests/setup/setup_support.h"
 
+#include <cerrno>
 #include <string>
 
 namespace {
@@ -206,13 +207,16 @@ TEST_F(BattleFileTest, SaveReplacesTheOldFileAndLeavesNoScratchFile) {
 }
 
 TEST_F(BattleFileTest, SaveThatCannotBeWrittenKeepsTheOldFile) {
-    // The scratch file cannot be made where a directory of its name stands.
-    std::filesystem::create_directory(path + ".tmp");
     WriteBytes(path, "old");
     doc.SetModified(true);
-    EXPECT_FALSE(doc.SaveBattleFile(path));
+    {
+        SaveFaultForTesting full(SaveStep::Write, ENOSPC);
+        EXPECT_FALSE(doc.SaveBattleFile(path));
+    }
+    EXPECT_EQ(doc.LastSave().error, ENOSPC);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"duel.btl"});
     EXPECT_FALSE(doc.SaveBattleFile(dir.File("no such directory/duel.btl")));
     EXPECT_TRUE(messages.texts.empty());
 }

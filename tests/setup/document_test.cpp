@@ -1,6 +1,8 @@
 #include "tests/setup/mage_duel.h"
 #include "tests/setup/setup_support.h"
 
+#include <cerrno>
+
 // The document's life: "tbs.dat" is read at start and written at the end only once a
 // battle file was read; the settings pass to and from the design form.
 
@@ -89,7 +91,7 @@ TEST_F(DocumentLifeTest, TbsDatThatCannotBeWrittenKeepsTheOldOne) {
     CMainDoc doc(dir.Dir());
     ASSERT_TRUE(doc.StartUp());
     doc.AttackerUnits()->Purge();
-    std::filesystem::create_directory(SetUpFile() + ".tmp");
+    SaveFaultForTesting failing(SaveStep::Rename, EIO);
     doc.ShutDown();
     EXPECT_EQ(ReadBytes(SetUpFile()), old);
     EXPECT_TRUE(messages.texts.empty());
