@@ -26,6 +26,10 @@ constexpr const char* FOREIGN_BATTLE_HEADER = "VERSION,2.31";
 constexpr const char* SETUP_FILE_NAME = "tbs.dat";
 constexpr const char* RESULTS_FILE_NAME = "battle.txt";
 
+// Largest turn report read, far above any real one; a larger file is refused as one that
+// cannot be opened.
+constexpr long long MAX_REPORT_BYTES = 256LL * 1024 * 1024;
+
 // Units are numbered from these, buildings from those below, side by side.
 constexpr int32_t ATTACKER_FIRST_UNIT = 1000;
 constexpr int32_t DEFENDER_FIRST_UNIT = 2000;
@@ -165,7 +169,8 @@ public:
 
     // --- Turn report ---
 
-    /// False only when the file cannot be opened (the previous report then stays).
+    /// False only when the file cannot be opened or read in full (the previous report then
+    /// stays): no regular file, larger than MAX_REPORT_BYTES, or no memory for it.
     bool ImportReport(const std::string& path);
     /// Parses the report text (up to length bytes or its first zero byte) into the
     /// report regions; stops quietly at a malformed entry.
