@@ -11,22 +11,32 @@ FieldWriter::~FieldWriter() { Close(); }
 bool FieldWriter::Open(const char* path) {
     Close();
     failed = false;
-    error = 0;
+    errorNumber = 0;
+    owned = true;
     if (!path) return false;
     // Binary, so that every platform writes the same CR LF line ends byte for byte.
     file = std::fopen(path, "wb");
-    if (!file) error = errno;
+    return file != nullptr;
+}
+
+bool FieldWriter::Attach(std::FILE* stream) {
+    Close();
+    failed = false;
+    errorNumber = 0;
+    file = stream;
+    owned = false;
     return file != nullptr;
 }
 
 bool FieldWriter::Adopt(int descriptor) {
     Close();
     failed = false;
-    error = 0;
+    errorNumber = 0;
+    owned = true;
     if (descriptor < 0) return false;
     file = ::fdopen(descriptor, "wb");
     if (!file) {
-        error = errno;
+        errorNumber = errno;
         ::close(descriptor);
     }
     return file != nullptr;
@@ -34,14 +44,14 @@ bool FieldWriter::Adopt(int descriptor) {
 
 int FieldWriter::Descriptor() const { return file ? ::fileno(file) : -1; }
 
-void FieldWriter::Fail(int errorNumber) {
-    if (!failed) error = errorNumber != 0 ? errorNumber : EIO;
+void FieldWriter::Fail() {
+    if (!failed) errorNumber = errno != 0 ? errno : EIO;
     failed = true;
 }
 
 void FieldWriter::Put(const char* bytes, std::size_t size) {
     if (!file || failed) return;
-    if (std::fwrite(bytes, 1, size, file) != size) Fail(errno);
+    if (std::fwrite(bytes, 1, size, file) != size) Fail();
 }
 
 void FieldWriter::WriteInt(int32_t number) {
@@ -68,15 +78,14 @@ void FieldWriter::WriteText(const char* text) {
 
 bool FieldWriter::Flush() {
     if (!file) return false;
-    if (!failed && (std::fflush(file) != 0 || std::ferror(file))) Fail(errno);
+    if (!failed && (std::fflush(file) != 0 || std::ferror(file))) Fail();
     return !failed;
 }
 
 bool FieldWriter::Close() {
     if (!file) return false;
     Flush();
-    // A file system that writes back late may report the failure only here.
-    if (std::fclose(file) != 0) Fail(errno);
+    if (owned && std::fclose(file) != 0) Fail();
     file = nullptr;
     return !failed;
 }

@@ -19,6 +19,9 @@ public:
     /// True when the file was created (or an existing one emptied) for writing.
     bool Open(const char* path);
     bool Open(const std::string& path) { return Open(path.c_str()); }
+    /// Writes to a stream the caller opened (standard output) and keeps: Close flushes it
+    /// and leaves it open. False for nullptr.
+    bool Attach(std::FILE* stream);
     /// True when the open file descriptor was taken over for writing; the writer
     /// closes it. A negative descriptor is refused.
     bool Adopt(int descriptor);
@@ -39,17 +42,19 @@ public:
     bool Close();
     /// True while the file is open and no write has failed.
     bool Good() const { return file != nullptr && !failed; }
+    /// The system's error number of the first failed write, flush or close; 0 when none.
+    int ErrorNumber() const { return errorNumber; }
     /// The open file's descriptor (for syncing it to the disk), or -1.
     int Descriptor() const;
-    /// The system's error number of the first failure since Open or Adopt; 0 when none.
-    int Error() const { return error; }
 
 private:
     void Put(const char* bytes, std::size_t size);
+
     /// Marks the writer failed, keeping the first error number.
-    void Fail(int errorNumber);
+    void Fail();
 
     std::FILE* file = nullptr;
+    bool owned = true;  // false for an attached stream, which Close leaves open
     bool failed = false;
-    int error = 0;
+    int errorNumber = 0;
 };

@@ -188,11 +188,11 @@ SaveResult WriteReplacing(const std::string& path, const std::function<void(Fiel
     // 5. Every value, flushed, synced and put in the old file's place in one rename. The
     // writer works on a second descriptor, so that the lock stays until after the rename.
     FieldWriter out;
-    if (!out.Adopt(::dup(fd))) return abandon(SaveStep::Create, out.Error());
+    if (!out.Adopt(::dup(fd))) return abandon(SaveStep::Create, out.ErrorNumber());
     write(out);
-    if ((error = StepError(SaveStep::Write, [&] { return out.Good() || (errno = out.Error(), false); })))
+    if ((error = StepError(SaveStep::Write, [&] { return out.Good() || (errno = out.ErrorNumber(), false); })))
         return abandon(SaveStep::Write, error);
-    if ((error = StepError(SaveStep::Flush, [&] { return out.Close() || (errno = out.Error(), false); })))
+    if ((error = StepError(SaveStep::Flush, [&] { return out.Close() || (errno = out.ErrorNumber(), false); })))
         return abandon(SaveStep::Flush, error);
     if (durability == Durability::OnDisk && (error = StepError(SaveStep::Sync, [&] { return Synced(fd); })))
         return abandon(SaveStep::Sync, error);
