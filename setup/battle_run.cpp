@@ -47,14 +47,14 @@ BattleRefusal CMainDoc::Refusal() const {
     return UnitRefusal({*attackerUnits, *attackerObjects}, {*defenderUnits, *defenderObjects});
 }
 
-FoughtBattle CMainDoc::FightBattle(RandomState& random, ::BattleText text) const {
+FoughtBattle CMainDoc::FightBattle(RandomState& random, ::BattleText text, BattleProgress* progress) const {
     if (!containersReady) {
         FoughtBattle refused;
         refused.refusal = BattleRefusal::NoUnitOnEitherSide;
         return refused;
     }
     return FightCopies({*attackerUnits, *attackerObjects}, {*defenderUnits, *defenderObjects}, settings.terrain,
-                       random, text);
+                       random, text, progress);
 }
 
 void CMainDoc::AcceptBattle(FoughtBattle&& fought) {

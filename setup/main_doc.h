@@ -153,7 +153,9 @@ public:
     /// `random` that is handed back to it only when the battle was fought. The document
     /// is not changed, so any number of threads may fight it at once while nobody edits
     /// it, each with a generator of its own.
-    FoughtBattle FightBattle(RandomState& random, ::BattleText text) const;
+    /// With a progress record the battle reports its rounds and can be cancelled
+    /// (BattleRefusal::Cancelled, `random` untouched).
+    FoughtBattle FightBattle(RandomState& random, ::BattleText text, BattleProgress* progress = nullptr) const;
     /// Keeps a battle fought by FightBattle (with its text) as the last battle's results,
     /// the copies as survivors, and writes the results file. A refused battle only drops
     /// the previous results.

@@ -3,6 +3,7 @@
 #include "core/field_reader.h"
 
 #include "ui/main_form_template.h"
+#include "ui/running_battle.h"
 #include "ui/resource_ids.h"
 #include "ui/spin_arrows.h"
 #include "ui/sunken_label.h"
