@@ -11,6 +11,7 @@
 #include <wx/panel.h>
 
 #include <chrono>
+#include <new>
 #include <string>
 
 namespace {
@@ -73,7 +74,13 @@ void CMainForm::FinishBattle()
     }
     // The generator goes on from where the battle left it, as if it had been fought here.
     ProgramRandom() = generator;
-    doc->AcceptBattle(std::move(fought));
+    try {
+        doc->AcceptBattle(std::move(fought));
+    } catch (const std::bad_alloc&) {
+        // The results are kept as far as they got; the set-up itself was never touched.
+        ShowRefusal(BattleRefusal::OutOfMemory);
+        return;
+    }
     if (const SaveResult& saved = doc->LastSave(); !saved.Saved()) {
         const std::string text = "The battle's results could not be written to\r\n" + doc->ResultsPath() +
                                  "\r\n" + saved.reason + ".\r\nThe file does not hold this battle.";
