@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,7 +21,9 @@ class ScratchDir {
 public:
     ScratchDir() {
         const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("tbs_setup_") + info->test_suite_name() + "_" + info->name();
+        // The process number keeps runs of other builds on the machine out of each other's way.
+        std::string name = std::string("tbs_setup_") + std::to_string(::getpid()) + "_" + info->test_suite_name() +
+                           "_" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
         path = std::filesystem::path(testing::TempDir()) / name;
