@@ -187,6 +187,20 @@ TEST_F(RunBattleTest, CancelLeavesTheSetUpBattleTxtAndTheGeneratorAsTheyWere)
     EXPECT_TRUE(SameGenerator(ProgramRandom(), generator));
 }
 
+TEST_F(RunBattleTest, ClosingTheWindowDuringABattleStopsItFirst)
+{
+    DialogCatcher catcher;
+    SetArmies(400000, 400000, true);
+    PressRun();
+    ASSERT_NE(ProgressWindow(), nullptr) << "the battle ended within half a second";
+    const auto start = std::chrono::steady_clock::now();
+    Restart();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_EQ(ProgressWindow(), nullptr);
+    EXPECT_EQ(Frame().CurrentView(), VIEW_DESIGN_FORM);
+    EXPECT_FALSE(Doc().HasResults());
+}
+
 TEST_F(RunBattleTest, ARefusedBattleStaysOnTheDesignFormAndSaysWhy)
 {
     struct Case {
