@@ -41,6 +41,7 @@ SaveResult Failure(SaveStep step, int error, std::string reason = {}) {
     result.failedStep = step;
     result.error = error;
     result.reason = reason.empty() ? std::error_code(error, std::generic_category()).message() : std::move(reason);
+    errno = error;
     return result;
 }
 

@@ -37,6 +37,7 @@ struct SaveResult {
 ///     in one step; for OnDisk the folder is synced too, so that the rename survives a
 ///     power cut.
 /// A target that exists and is not a regular file (a directory, a device) is refused.
+/// After a failure errno is the failed step's error too, for callers that tell the user.
 SaveResult WriteReplacing(const std::string& path, const std::function<void(FieldWriter&)>& write,
                           Durability durability = Durability::OnDisk);
 

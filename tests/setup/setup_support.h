@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,14 +15,14 @@
 #include "core/random.h"
 #include "setup/main_doc.h"
 
-// A fresh directory named after the running test, removed with its files afterwards.
+// A fresh directory named after the running test and this process, removed with its files
+// afterwards: builds side by side on one machine run the same tests at the same time.
 class ScratchDir {
 public:
     ScratchDir() {
         const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        // The process number keeps runs of other builds on the machine out of each other's way.
-        std::string name = std::string("tbs_setup_") + std::to_string(::getpid()) + "_" + info->test_suite_name() +
-                           "_" + info->name();
+        std::string name = std::string("tbs_setup_") + info->test_suite_name() + "_" + info->name() + "_" +
+                           std::to_string(::getpid());
         for (char& c : name)
             if (c == '/') c = '_';
         path = std::filesystem::path(testing::TempDir()) / name;
