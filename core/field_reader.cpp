@@ -13,8 +13,9 @@ bool FieldReader::Open(const char* path) {
     Close();
     failed = false;
     if (!path) return false;
-    // A FIFO or a socket may never end, nor even open without a writer: opened
-    // without waiting, it is refused like a file that cannot be opened.
+    // Deviation: the game opens whatever the path names. A FIFO or a socket may never
+    // end, nor even open without a writer: opened without waiting, it is refused like a
+    // file that cannot be opened.
     const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st;

@@ -24,6 +24,9 @@ struct SaveResult {
     bool Saved() const { return failedStep == SaveStep::None; }
 };
 
+// Deviation: the game empties the old file and writes into it, so a full disk, a crash or
+// two programs saving at once could leave half a file or none; a save here never touches
+// the old file until the new one is complete.
 /// Writes a complete new file at `path` through `write`, replacing the old one only
 /// once every byte reached the new one:
 ///  1. a symbolic link is followed to the file it names, which is the one replaced;

@@ -103,6 +103,10 @@ std::unique_ptr<ARegion> ParseRegion(std::string_view p, int terrain) {
 
 namespace {
 
+// Deviation: the game reads whatever the path names, to its end. A device of zero bytes
+// would fill the memory and a FIFO would never end (nor open without a writer), so only a
+// regular file of at most MAX_REPORT_BYTES is read; others are refused as files that
+// cannot be opened.
 /// The whole regular file as bytes followed by a zero byte, in `bytes`; false when it cannot
 /// be opened, is no regular file (a device, a FIFO: either could hold the reader for ever),
 /// is larger than MAX_REPORT_BYTES or cannot be read.

@@ -37,6 +37,12 @@ void CMainForm::StopWork()
     running.reset();
 }
 
+// Deviation: the game fights on the one user-interface thread and shows the results view
+// whatever came of it. Here the battle runs on a worker thread (a battle of a million
+// soldiers takes most of a minute), with a progress window and Cancel after half a
+// second; a battle the engine refuses is told in an "Error" box on the design form; and a
+// press while a battle runs or its results are about to be shown does nothing, so that a
+// key bounce cannot fight a second battle.
 void CMainForm::OnRunBattle()
 {
     CMainDoc* doc = Doc();
@@ -81,6 +87,8 @@ void CMainForm::FinishBattle()
         ShowRefusal(BattleRefusal::OutOfMemory);
         return;
     }
+    // Deviation: the game skips a "battle.txt" it cannot write in silence, leaving an older
+    // battle's file that no longer matches the screen; the player is told.
     if (const SaveResult& saved = doc->LastSave(); !saved.Saved()) {
         const std::string text = "The battle's results could not be written to\r\n" + doc->ResultsPath() +
                                  "\r\n" + saved.reason + ".\r\nThe file does not hold this battle.";
