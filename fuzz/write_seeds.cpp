@@ -13,7 +13,7 @@
 namespace {
 
 const char* const kReport =
-    "Atlantis Report For:\n"
+    "Tessarine Report For:\n"
     "Faction (12) (War 1, Trade 1, Magic 1)\n"
     "\n"
     "Unclaimed silver: 1250.\n"
