@@ -47,14 +47,15 @@ BattleRefusal CMainDoc::Refusal() const {
     return UnitRefusal({*attackerUnits, *attackerObjects}, {*defenderUnits, *defenderObjects});
 }
 
-FoughtBattle CMainDoc::FightBattle(RandomState& random, ::BattleText text, BattleMemory* memory) const {
+FoughtBattle CMainDoc::FightBattle(RandomState& random, ::BattleText text, BattleProgress* progress,
+                                   BattleMemory* memory) const {
     if (!containersReady) {
         FoughtBattle refused;
         refused.refusal = BattleRefusal::NoUnitOnEitherSide;
         return refused;
     }
     return FightCopies({*attackerUnits, *attackerObjects}, {*defenderUnits, *defenderObjects}, settings.terrain,
-                       random, text, memory);
+                       random, text, progress, memory);
 }
 
 void CMainDoc::AcceptBattle(FoughtBattle&& fought) {
@@ -71,7 +72,7 @@ void CMainDoc::AcceptBattle(FoughtBattle&& fought) {
 bool CMainDoc::RunBattle() {
     lastRefusal = Refusal();
     if (lastRefusal != BattleRefusal::None) return false;
-    FoughtBattle fought = FightBattle(ProgramRandom(), ::BattleText::Kept, battleMemory.get());
+    FoughtBattle fought = FightBattle(ProgramRandom(), ::BattleText::Kept, nullptr, battleMemory.get());
     lastRefusal = fought.refusal;
     AcceptBattle(std::move(fought));
     return lastRefusal == BattleRefusal::None;
@@ -93,10 +94,13 @@ void CMainDoc::UpdateArmiesWithSurvivors() {
     defenderBattleBuildings.clear();
 }
 
-void CMainDoc::WriteResultsFile() {
-    if (!HasResults() || resultsPath.empty()) return;
-    // A results file that cannot be written is skipped; the results stay on view.
-    WriteReplacing(resultsPath, [this](FieldWriter& out) { WriteResults(out); }, Durability::Flushed);
+bool CMainDoc::WriteResultsFile() {
+    lastSave = {};
+    if (!HasResults() || resultsPath.empty()) return true;
+    // The results stay on view whatever happens; the caller tells the user when the file
+    // on disk no longer matches them.
+    lastSave = WriteReplacing(resultsPath, [this](FieldWriter& out) { WriteResults(out); }, Durability::Flushed);
+    return lastSave.Saved();
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_memory.h"
+#include "core/battle_progress.h"
 #include "core/random.h"
 #include "core/text_buffer.h"
 #include "model/model.h"
@@ -43,7 +44,11 @@ BattleRefusal UnitRefusal(SideArmy attackers, SideArmy defenders);
 /// of `random`; `random` takes the copy's state only when the battle was fought, so a
 /// refused battle, or one that ran out of memory, leaves it as it was. The units of the
 /// sides are only read: several threads may fight the same sides at once, each with a
-/// generator of its own and a BattleMemory of its own (or none). The soldiers live in
-/// the memory when one is lent (nullptr: memory of the battle's own).
+/// generator of its own and a BattleMemory of its own (or none: the soldiers live in
+/// the memory when one is lent, nullptr for memory of the battle's own).
+///
+/// With a progress record, every numbered round is reported to it, and the battle stops
+/// when it is cancelled: the result is then refused as BattleRefusal::Cancelled and
+/// `random` is left as it was.
 FoughtBattle FightCopies(SideArmy attackers, SideArmy defenders, int32_t terrain, RandomState& random,
-                         BattleText text, BattleMemory* memory = nullptr);
+                         BattleText text, BattleProgress* progress = nullptr, BattleMemory* memory = nullptr);
