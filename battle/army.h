@@ -10,7 +10,7 @@
 #include "battle/soldier.h"
 #include "battle/soldier_groups.h"
 #include "battle/soldier_roster.h"
-#include "battle/target_record.h"
+#include "battle/soldier_record.h"
 #include "core/alist.h"
 
 struct RandomState;
@@ -77,6 +77,10 @@ public:
     /// Moves the waiting soldier in the slot (0 <= slot < Waiting()) to the soldiers that
     /// have acted and returns it; behind becomes true when it stands behind.
     Soldier& NextActor(int slot, bool& behind) { return SoldierAt(zones.Act(slot, behind)); }
+    /// The same, without touching the soldier: returns his new slot.
+    int Act(int slot, bool& behind) { return zones.Act(slot, behind); }
+    /// What a turn and an attack read of the soldier in the slot (0 <= slot < Total()).
+    const SoldierRecord& RecordAt(int slot) const { return records[zones.IndexAt(slot)]; }
     /// Lets every living soldier wait again for the next round.
     void EndRound() { zones.EndRound(); }
 
@@ -92,9 +96,9 @@ public:
                int mountedTargetBonus);
     /// One hit on the soldier in the slot; a soldier who dies moves to the dead.
     void Kill(int slot);
-    /// Copies the soldier in the slot into his TargetRecord again, after a change to the
-    /// fields an attack reads of him.
-    void Refresh(int slot) { targets[zones.IndexAt(slot)] = TargetRecord::Of(SoldierAt(slot)); }
+    /// Copies the soldier in the slot into his SoldierRecord again, after a change to the
+    /// fields a turn or an attack reads of him.
+    void Refresh(int slot) { records[zones.IndexAt(slot)] = SoldierRecord::Of(SoldierAt(slot)); }
 
     // --- the wrap-up after the battle: losses, healing, spoils and sending every
     //     soldier home (wrapup_losses.cpp, healing.cpp, spoils.cpp)
@@ -135,7 +139,7 @@ private:
     SoldierRoster roster;   // the soldiers, in the order they were built
     ArmyZones zones;        // where each of them stands
     SoldierGroups groups;   // the unit and race each came from
-    std::vector<TargetRecord> targets;  // what an attack reads of each, by roster index
+    std::vector<SoldierRecord> records;  // what a turn and an attack read of each, by roster index
     bool healers = false;   // some soldier was built with treatments to give
     bool named = true;      // whether the soldiers have names
     Unit& leader;

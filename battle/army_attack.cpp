@@ -40,7 +40,7 @@ int Army::ChooseTarget(int special) {
 void Army::Kill(int slot) {
     if (slot < 0 || slot >= Alive()) return;
     const uint32_t index = zones.IndexAt(slot);
-    if (targets[index].flags & TargetRecord::INVULNERABLE) return;
+    if (records[index].flags & SoldierRecord::INVULNERABLE) return;
     Soldier& s = roster[index];
     if (--s.hits > 0) return;
     s.unit.casualties++;
@@ -92,24 +92,24 @@ int Army::Attack(int special, int count, int kind, int level, int flags, int wea
     return struck;
 }
 
-// One attack on the soldier in the slot, from his TargetRecord (his Soldier is touched
+// One attack on the soldier in the slot, from his SoldierRecord (his Soldier is touched
 // only by a wound or an effect). Draws, in this order: the coin (unless the attack has
 // none), the contest, then the armour's save.
 bool Army::Strike(int slot, int kind, int level, int flags, int weaponClass, int effect,
                   int mountedTargetBonus) {
     const uint32_t index = zones.IndexAt(slot);
-    const TargetRecord& target = targets[index];
-    assert(target == TargetRecord::Of(roster[index]) && "every change to a soldier in the fight refreshes his record");
+    const SoldierRecord& target = records[index];
+    assert(target == SoldierRecord::Of(roster[index]) && "every change to a soldier in the fight refreshes his record");
     int d = 0;
     if (kind >= 0 && kind < DEFENSE_COUNT)
-        d = (target.flags & TargetRecord::WIDE) ? roster[index].defense[kind] : target.defense[kind];
+        d = (target.flags & SoldierRecord::WIDE) ? roster[index].defense[kind] : int{target.defense[kind]};
     int l = level;
     if ((flags & WEAPON_PIERCING) && d > 0) d = 0;
     // The longer weapon has the better of the exchange.
-    const int reach = TargetRecord::ReachOf(flags);
+    const int reach = SoldierRecord::ReachOf(flags);
     if (target.reach < reach) l += 1;
     if (target.reach > reach) d += 1;
-    if (target.flags & TargetRecord::MOUNTED) l += mountedTargetBonus;
+    if (target.flags & SoldierRecord::MOUNTED) l += mountedTargetBonus;
 
     if (kind != Certain) {
         if (!(flags & WEAPON_NO_COIN) && RandomBelow(random, 2) != 0) return false;
@@ -122,7 +122,7 @@ bool Army::Strike(int slot, int kind, int level, int flags, int weaponClass, int
         Soldier& struck = roster[index];
         if (struck.HasEffect(effect)) return false;
         struck.ApplyEffect(effect);
-        targets[index] = TargetRecord::Of(struck);
+        records[index] = SoldierRecord::Of(struck);
     }
     return true;
 }

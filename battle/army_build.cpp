@@ -191,7 +191,7 @@ void Army::BuildSoldiers(const AList& locations, int terrain) {
                     first.Built(*unit, index, *built);
                 }
                 // A copy has the record of the soldier he copies (reserved: no reallocation).
-                targets.push_back(copyOf == index ? TargetRecord::Of(*built) : targets[copyOf]);
+                records.push_back(copyOf == index ? SoldierRecord::Of(*built) : records[copyOf]);
                 if (built->healCount != 0) healers = true;
                 groups.Join(index, group);
                 if (man && keptBehind)

@@ -1,5 +1,7 @@
 #include "battle/battle.h"
 
+#include <cassert>
+
 #include "battle/army.h"
 #include "battle/battle_text.h"
 #include "battle/soldier.h"
@@ -18,9 +20,7 @@ void Battle::FreeRound(Army& acting, Army& other) {
     const int otherBefore = other.Alive();
     while (acting.Waiting() > 0 && other.Alive() > 0) {
         const int slot = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(acting.Waiting())));
-        bool behind = false;
-        Soldier& soldier = acting.NextActor(slot, behind);
-        SoldierTurn(acting.Rounds(), soldier, acting, other, behind);
+        TakeTurn(acting, other, slot);
     }
     if (keepsText) {
         AddLine(LossLine(other.Leader(), otherBefore - other.Alive()));
@@ -47,10 +47,7 @@ void Battle::Round(int number, Army& attackers, Army& defenders) {
         const int g = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(waitingA + waitingD)));
         Army& acting = g < waitingA ? attackers : defenders;
         Army& other = g < waitingA ? defenders : attackers;
-        const int slot = g < waitingA ? g : g - waitingA;
-        bool behind = false;
-        Soldier& soldier = acting.NextActor(slot, behind);
-        SoldierTurn(acting.Rounds(), soldier, acting, other, behind);
+        TakeTurn(acting, other, g < waitingA ? g : g - waitingA);
     }
     if (keepsText) {
         AddLine(LossLine(attackers.Leader(), attackersBefore - attackers.Alive()));
@@ -59,6 +56,28 @@ void Battle::Round(int number, Army& attackers, Army& defenders) {
     }
     attackers.EndRound();
     defenders.EndRound();
+}
+
+void Battle::TakeTurn(Army& acting, Army& enemy, int waitingSlot) {
+    bool behind = false;
+    const int slot = acting.Act(waitingSlot, behind);
+    const SoldierRecord& r = acting.RecordAt(slot);
+    assert(r == SoldierRecord::Of(acting.SoldierAt(slot)) && "every change to a soldier in the fight refreshes his record");
+    if (r.flags & SoldierRecord::SLOW_TURN) {
+        SoldierTurn(acting.Rounds(), acting.SoldierAt(slot), acting, enemy, behind);
+        return;
+    }
+    // Most turns are normal attacks alone: SoldierTurn's steps for a soldier without a
+    // special or a camel, read from his record without touching his Soldier.
+    int n = r.attacks;
+    if (n < 0) n = (acting.Rounds() % -n == 1) ? 1 : 0;
+    const WeaponType& w = WeaponTypes[r.weaponRow];
+    for (int i = 0; i < n; ++i) {
+        if (behind && !(w.flags & WEAPON_RANGED)) return;
+        ++attacksMade;
+        enemy.Attack(0, 1, w.attackType, r.attack, w.flags, w.weaponClass, 0, w.mountedTargetBonus);
+        if (enemy.Alive() == 0) return;
+    }
 }
 
 void Battle::SoldierTurn(int round, Soldier& soldier, Army& /*own*/, Army& enemy, bool behind) {

@@ -85,7 +85,7 @@ public:
     // What every turn reads of its soldier, kept side by side. The two rows are the
     // WeaponTypes and ArmorTypes rows of weapon and armor, looked up once when the
     // soldier is built (neither changes afterwards); a soldier without either has row 0.
-    // What an attack reads of its target is also kept in the army's TargetRecord.
+    // What an attack reads of its target is also kept in the army's SoldierRecord.
     int mount = -1;        // ItemTypes row of the mount ridden, -1 none
     int special = -1;      // special attack or shield id, -1 none
     int attacks = 1;       // attacks per round; -N: one attack every N rounds

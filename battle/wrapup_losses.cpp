@@ -94,7 +94,7 @@ void Army::SendHome(BeforeDead beforeDead) {
         if (dead[g] > 0) groups.All()[g].unit->RemoveFigures(groups.All()[g].race, dead[g]);
     zones.Clear();
     groups.Clear();
-    targets.clear();
+    records.clear();
     roster.Clear();
 }
 

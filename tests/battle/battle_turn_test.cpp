@@ -91,6 +91,7 @@ TEST(SoldierTurn, BehindOnlyMissilesStrikeButTheSpecialStillDoes) {
         Soldier& mage = turn.own->SoldierAt(turn.own->Total() - 1);
         mage.special = 1;
         mage.specialLevel = 1;
+        turn.own->Refresh(turn.own->Total() - 1);
         const int64_t made = turn.Take(1);
         EXPECT_GE(made, 2) << "the fireball's attacks, and no sword blow";
         EXPECT_LE(made, 10);
@@ -126,7 +127,10 @@ TEST(SoldierTurn, AFreeRoundCountsAsTheActingArmysFirstRound) {
     Battle battle(random);
     Army own(random, *sides.units[0], sides.attackers, T_PLAIN);
     Army enemy(random, *sides.units[1], sides.defenders, T_PLAIN);
-    for (int slot = 0; slot < enemy.Total(); ++slot) enemy.SoldierAt(slot).attacks = -1;
+    for (int slot = 0; slot < enemy.Total(); ++slot) {
+        enemy.SoldierAt(slot).attacks = -1;
+        enemy.Refresh(slot);
+    }
 
     std::vector<int64_t> shots;
     battle.FreeRound(own, enemy);

@@ -31,6 +31,7 @@ struct ShieldField {
     void Give(int slot, int special, int level) {
         own->SoldierAt(slot).special = special;
         own->SoldierAt(slot).specialLevel = level;
+        own->Refresh(slot);
     }
     std::vector<std::pair<int, int>> Shields() const {
         std::vector<std::pair<int, int>> out;

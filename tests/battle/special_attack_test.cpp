@@ -41,6 +41,7 @@ struct Duel {
         Soldier& s = caster->SoldierAt(0);
         s.special = special;
         s.specialLevel = level;
+        caster->Refresh(0);
     }
     std::string Cast() {
         battle.SpecialAttack(caster->SoldierAt(0), *enemy);
