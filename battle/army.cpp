@@ -49,8 +49,6 @@ Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrai
     roster.Reserve(static_cast<size_t>(total), memory);
     zones.Open(total);
     groups.Open(total);
-    records.clear();
-    records.reserve(static_cast<size_t>(total));
     BuildSoldiers(locations, terrain);
     zones.Close();
 }

@@ -10,7 +10,6 @@
 #include "battle/soldier.h"
 #include "battle/soldier_groups.h"
 #include "battle/soldier_roster.h"
-#include "battle/soldier_record.h"
 #include "core/alist.h"
 
 struct RandomState;
@@ -80,7 +79,7 @@ public:
     /// The same, without touching the soldier: returns his new slot.
     int Act(int slot, bool& behind) { return zones.Act(slot, behind); }
     /// What a turn and an attack read of the soldier in the slot (0 <= slot < Total()).
-    const SoldierRecord& RecordAt(int slot) const { return records[zones.IndexAt(slot)]; }
+    const SoldierRecord& RecordAt(int slot) const { return zones.RecordAt(slot); }
     /// Lets every living soldier wait again for the next round.
     void EndRound() { zones.EndRound(); }
 
@@ -98,7 +97,7 @@ public:
     void Kill(int slot);
     /// Copies the soldier in the slot into his SoldierRecord again, after a change to the
     /// fields a turn or an attack reads of him.
-    void Refresh(int slot) { records[zones.IndexAt(slot)] = SoldierRecord::Of(SoldierAt(slot)); }
+    void Refresh(int slot) { zones.RecordAt(slot) = SoldierRecord::Of(SoldierAt(slot), zones.IndexAt(slot)); }
 
     // --- the wrap-up after the battle: losses, healing, spoils and sending every
     //     soldier home (wrapup_losses.cpp, healing.cpp, spoils.cpp)
@@ -139,7 +138,6 @@ private:
     SoldierRoster roster;   // the soldiers, in the order they were built
     ArmyZones zones;        // where each of them stands
     SoldierGroups groups;   // the unit and race each came from
-    std::vector<SoldierRecord> records;  // what a turn and an attack read of each, by roster index
     bool healers = false;   // some soldier was built with treatments to give
     bool named = true;      // whether the soldiers have names
     Unit& leader;

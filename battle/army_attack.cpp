@@ -39,9 +39,9 @@ int Army::ChooseTarget(int special) {
 
 void Army::Kill(int slot) {
     if (slot < 0 || slot >= Alive()) return;
-    const uint32_t index = zones.IndexAt(slot);
-    if (records[index].flags & SoldierRecord::INVULNERABLE) return;
-    Soldier& s = roster[index];
+    const SoldierRecord& record = zones.RecordAt(slot);
+    if (record.flags & SoldierRecord::INVULNERABLE) return;
+    Soldier& s = roster[record.index];
     if (--s.hits > 0) return;
     s.unit.casualties++;
     zones.Bury(slot);
@@ -97,9 +97,9 @@ int Army::Attack(int special, int count, int kind, int level, int flags, int wea
 // none), the contest, then the armour's save.
 bool Army::Strike(int slot, int kind, int level, int flags, int weaponClass, int effect,
                   int mountedTargetBonus) {
-    const uint32_t index = zones.IndexAt(slot);
-    const SoldierRecord& target = records[index];
-    assert(target == SoldierRecord::Of(roster[index]) && "every change to a soldier in the fight refreshes his record");
+    const SoldierRecord& target = zones.RecordAt(slot);
+    const uint32_t index = target.index;
+    assert(target == SoldierRecord::Of(roster[index], index) && "every change to a soldier in the fight refreshes his record");
     int d = 0;
     if (kind >= 0 && kind < DEFENSE_COUNT)
         d = (target.flags & SoldierRecord::WIDE) ? roster[index].defense[kind] : int{target.defense[kind]};
@@ -122,7 +122,7 @@ bool Army::Strike(int slot, int kind, int level, int flags, int weaponClass, int
         Soldier& struck = roster[index];
         if (struck.HasEffect(effect)) return false;
         struck.ApplyEffect(effect);
-        records[index] = SoldierRecord::Of(struck);
+        zones.RecordAt(slot) = SoldierRecord::Of(struck, index);
     }
     return true;
 }

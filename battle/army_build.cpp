@@ -140,6 +140,8 @@ private:
 
 void Army::BuildSoldiers(const AList& locations, int terrain) {
     FirstMan first;  // one for the whole side, so that its lists are taken only once
+    SoldierRecord record{};              // of the soldier last built in full
+    uint32_t recordOf = UINT32_MAX;      // his roster index
     const UnitLevels none;  // monsters read no levels
     std::unordered_map<const Unit*, int> unitIndex;  // a unit listed twice is one unit
     for (AListElem* e = locations.Head(); e; e = AList::NextOf(e)) {
@@ -190,14 +192,18 @@ void Army::BuildSoldiers(const AList& locations, int terrain) {
                     built = &roster.Add(*unit, terrain, race, *levels, &first.log, named);
                     first.Built(*unit, index, *built);
                 }
-                // A copy has the record of the soldier he copies (reserved: no reallocation).
-                records.push_back(copyOf == index ? SoldierRecord::Of(*built) : records[copyOf]);
+                // A copy has the record of the soldier he copies, but his own index.
+                if (copyOf != recordOf) {
+                    record = SoldierRecord::Of(*built, index);
+                    recordOf = copyOf;
+                }
+                record.index = index;
                 if (built->healCount != 0) healers = true;
                 groups.Join(index, group);
                 if (man && keptBehind)
-                    zones.PlaceBehind(index);
+                    zones.PlaceBehind(record);
                 else
-                    zones.PlaceFront(index);
+                    zones.PlaceFront(record);
             }
         }
     }

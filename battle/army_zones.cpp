@@ -4,7 +4,7 @@
 // searches the slots.
 
 void ArmyZones::Open(int total) {
-    slots.assign(static_cast<size_t>(total), 0);
+    slots.assign(static_cast<size_t>(total), SoldierRecord{});
     this->total = total;
     placedFront = placedBehind = 0;
     frontWaitingEnd = waitingEnd = frontActedEnd = alive = 0;

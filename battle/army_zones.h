@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
-// Where every soldier of one army stands: one slot each, holding his index in the
-// army's roster, arranged in zones so that whoever acts next and whoever is struck is
+#include "battle/soldier_record.h"
+
+// Where every soldier of one army stands: one slot each, holding his SoldierRecord (with
+// his index in the army's roster), arranged in zones so that whoever acts next and whoever is struck is
 // found by one draw and an index calculation, never by a search:
 //
 //   0 .. frontWaitingEnd-1              front soldiers that have not acted this round
@@ -17,21 +19,22 @@
 //   alive .. total-1                    the dead
 //
 // Only front soldiers can be struck. Every zone change is a fixed number of swaps of
-// two slots and moves of the bounds; the soldiers themselves stay where they were built.
+// two slots and moves of the bounds; the soldiers themselves stay where they were built,
+// and their records move with the slots, so that a slot drawn at random is read at once.
 class ArmyZones {
 public:
     // --- arranging the soldiers as they are built
     /// Makes room for total soldiers, none placed yet.
     void Open(int total);
-    /// Places the soldier with the roster index in front, the next slot from the start.
-    void PlaceFront(uint32_t index) {
+    /// Places the soldier of the record in front, the next slot from the start.
+    void PlaceFront(const SoldierRecord& record) {
         assert(placedFront + placedBehind < total);
-        slots[static_cast<size_t>(placedFront++)] = index;
+        slots[static_cast<size_t>(placedFront++)] = record;
     }
     /// Places the soldier kept behind, the next slot from the end.
-    void PlaceBehind(uint32_t index) {
+    void PlaceBehind(const SoldierRecord& record) {
         assert(placedFront + placedBehind < total);
-        slots[static_cast<size_t>(total - 1 - placedBehind++)] = index;
+        slots[static_cast<size_t>(total - 1 - placedBehind++)] = record;
     }
     /// Whether every slot has its soldier.
     bool Full() const { return placedFront + placedBehind >= total; }
@@ -43,7 +46,10 @@ public:
 
     // --- the zones
     /// The roster index of the soldier in the slot (0 <= slot < Total()).
-    uint32_t IndexAt(int slot) const { return slots[static_cast<size_t>(slot)]; }
+    uint32_t IndexAt(int slot) const { return slots[static_cast<size_t>(slot)].index; }
+    /// The record of the soldier in the slot (0 <= slot < Total()).
+    SoldierRecord& RecordAt(int slot) { return slots[static_cast<size_t>(slot)]; }
+    const SoldierRecord& RecordAt(int slot) const { return slots[static_cast<size_t>(slot)]; }
     int Total() const { return total; }
     int Alive() const { return alive; }
     /// Front and behind soldiers that have not acted this round.
@@ -81,7 +87,7 @@ public:
 private:
     void Swap(int a, int b) { std::swap(slots[static_cast<size_t>(a)], slots[static_cast<size_t>(b)]); }
 
-    std::vector<uint32_t> slots;  // total slots, each the roster index of its soldier
+    std::vector<SoldierRecord> slots;  // total slots, each the record of its soldier
     int placedFront = 0;
     int placedBehind = 0;
     int frontWaitingEnd = 0;

@@ -62,7 +62,7 @@ void Battle::TakeTurn(Army& acting, Army& enemy, int waitingSlot) {
     bool behind = false;
     const int slot = acting.Act(waitingSlot, behind);
     const SoldierRecord& r = acting.RecordAt(slot);
-    assert(r == SoldierRecord::Of(acting.SoldierAt(slot)) && "every change to a soldier in the fight refreshes his record");
+    assert(r == SoldierRecord::Of(acting.SoldierAt(slot), r.index) && "every change to a soldier in the fight refreshes his record");
     if (r.flags & SoldierRecord::SLOW_TURN) {
         SoldierTurn(acting.Rounds(), acting.SoldierAt(slot), acting, enemy, behind);
         return;

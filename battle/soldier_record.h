@@ -5,10 +5,10 @@
 #include "battle/soldier.h"
 #include "rules/item_rows.h"
 
-// What every turn reads of its soldier and every attack of its target, in 16 bytes: the
-// army keeps one per soldier side by side (by roster index), so that a soldier drawn at
-// random costs a line of this small array rather than the lines of his Soldier, which
-// only a wound, an effect or a special touches. It copies fields of the Soldier, and
+// What every turn reads of its soldier and every attack of its target, in 16 bytes with
+// his index in the army's roster: the army's zones hold these records in their slots, so
+// that a soldier drawn at random costs a line of the slots rather than the lines of his
+// Soldier, which only a wound, an effect or a special touches. It copies fields of the Soldier, and
 // whatever changes one of them during the fight (an effect, a force shield) copies the
 // soldier again (Army::Refresh). A level that does not fit in 8 bits marks the record
 // WIDE, and the Soldier's own fields are read instead.
@@ -28,11 +28,12 @@ struct alignas(16) SoldierRecord {
     uint8_t armorRow;               // ArmorTypes row
     uint8_t weaponRow;              // WeaponTypes row
     uint8_t flags;                  // the bits above
-    uint8_t spare[4] = {};
+    uint32_t index;                 // the soldier's in the army's roster
 
-    /// The record of the soldier as he is now.
-    static SoldierRecord Of(const Soldier& s) {
+    /// The record of the soldier with the roster index as he is now.
+    static SoldierRecord Of(const Soldier& s, uint32_t index) {
         SoldierRecord r{};
+        r.index = index;
         auto narrow = [&r](int value) {
             if (value < INT8_MIN || value > INT8_MAX) {
                 r.flags |= WIDE;

@@ -94,7 +94,6 @@ void Army::SendHome(BeforeDead beforeDead) {
         if (dead[g] > 0) groups.All()[g].unit->RemoveFigures(groups.All()[g].race, dead[g]);
     zones.Clear();
     groups.Clear();
-    records.clear();
     roster.Clear();
 }
 
