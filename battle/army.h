@@ -93,6 +93,9 @@ public:
     /// -1 when a magical shield deflected them all. effect 0 wounds, else a SoldierEffect.
     int Attack(int special, int count, int kind, int level, int flags, int weaponClass, int effect,
                int mountedTargetBonus);
+    /// The same as Attack(0, 1, kind, level, flags, weaponClass, 0, mountedTargetBonus):
+    /// one normal attack, which wounds; every soldier's turn makes them.
+    void NormalAttack(int kind, int level, int flags, int weaponClass, int mountedTargetBonus);
     /// One hit on the soldier in the slot; a soldier who dies moves to the dead.
     void Kill(int slot);
     /// Copies the soldier in the slot into his SoldierRecord again, after a change to the
@@ -123,6 +126,8 @@ private:
     /// in the zones, front soldiers from the first slot up, those kept behind from the
     /// last one down (army_build.cpp).
     void BuildSoldiers(const AList& locations, int terrain);
+    /// Whether an attack gets through to the target, before any armour (the coin and the contest).
+    bool GetsThrough(const SoldierRecord& target, int kind, int level, int flags, int mountedTargetBonus);
     /// One attack on a chosen target; true when it struck home.
     bool Strike(int slot, int kind, int level, int flags, int weaponClass, int effect,
                 int mountedTargetBonus);

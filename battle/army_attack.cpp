@@ -92,17 +92,13 @@ int Army::Attack(int special, int count, int kind, int level, int flags, int wea
     return struck;
 }
 
-// One attack on the soldier in the slot, from his SoldierRecord (his Soldier is touched
-// only by a wound or an effect). Draws, in this order: the coin (unless the attack has
-// none), the contest, then the armour's save.
-bool Army::Strike(int slot, int kind, int level, int flags, int weaponClass, int effect,
-                  int mountedTargetBonus) {
-    const SoldierRecord& target = zones.RecordAt(slot);
-    const uint32_t index = target.index;
-    assert(target == SoldierRecord::Of(roster[index], index) && "every change to a soldier in the fight refreshes his record");
+// Whether an attack of the level gets through to the target: his defense against the
+// kind, the reach of both weapons and his mount weigh in. Draws, in this order: the coin
+// (unless the attack has none), then the contest; a Certain attack draws nothing.
+bool Army::GetsThrough(const SoldierRecord& target, int kind, int level, int flags, int mountedTargetBonus) {
     int d = 0;
     if (kind >= 0 && kind < DEFENSE_COUNT)
-        d = (target.flags & SoldierRecord::WIDE) ? roster[index].defense[kind] : int{target.defense[kind]};
+        d = (target.flags & SoldierRecord::WIDE) ? roster[target.index].defense[kind] : int{target.defense[kind]};
     int l = level;
     if ((flags & WEAPON_PIERCING) && d > 0) d = 0;
     // The longer weapon has the better of the exchange.
@@ -111,18 +107,47 @@ bool Army::Strike(int slot, int kind, int level, int flags, int weaponClass, int
     if (target.reach > reach) d += 1;
     if (target.flags & SoldierRecord::MOUNTED) l += mountedTargetBonus;
 
-    if (kind != Certain) {
-        if (!(flags & WEAPON_NO_COIN) && RandomBelow(random, 2) != 0) return false;
-        if (!WinsContest(random, l, d)) return false;
-    }
+    if (kind == Certain) return true;
+    if (!(flags & WEAPON_NO_COIN) && RandomBelow(random, 2) != 0) return false;
+    return WinsContest(random, l, d);
+}
+
+// One attack on the soldier in the slot, from his SoldierRecord (his Soldier is touched
+// only by a wound or an effect): the coin and the contest, then for a wound the armour's
+// save.
+bool Army::Strike(int slot, int kind, int level, int flags, int weaponClass, int effect,
+                  int mountedTargetBonus) {
+    const SoldierRecord& target = zones.RecordAt(slot);
+    assert(target == SoldierRecord::Of(roster[target.index], target.index) &&
+           "every change to a soldier in the fight refreshes his record");
+    if (!GetsThrough(target, kind, level, flags, mountedTargetBonus)) return false;
     if (effect == 0) {
         if (ArmorSaves(ArmorTypes[target.armorRow], random, weaponClass)) return false;
         Kill(slot);
-    } else {
-        Soldier& struck = roster[index];
-        if (struck.HasEffect(effect)) return false;
-        struck.ApplyEffect(effect);
-        zones.RecordAt(slot) = SoldierRecord::Of(struck, index);
+        return true;
     }
+    Soldier& struck = roster[target.index];
+    if (struck.HasEffect(effect)) return false;
+    struck.ApplyEffect(effect);
+    zones.RecordAt(slot) = SoldierRecord::Of(struck, target.index);
     return true;
+}
+
+void Army::NormalAttack(int kind, int level, int flags, int weaponClass, int mountedTargetBonus) {
+    // A shield raised against the kind: the whole of Attack.
+    if ((kind == Energy || kind == Spirit || kind == Weather || kind == Missile) && shields.Strongest(kind)) {
+        Attack(0, 1, kind, level, flags, weaponClass, 0, mountedTargetBonus);
+        return;
+    }
+    // Else Attack's steps for one wound: ChooseTarget of a normal attack (one draw), then
+    // Strike, without the calls.
+    const int n = zones.FrontOrFallBack();
+    if (n == 0) return;
+    const int slot = zones.FrontSlot(static_cast<int>(RandomBelow(random, static_cast<uint32_t>(n))));
+    const SoldierRecord& target = zones.RecordAt(slot);
+    assert(target == SoldierRecord::Of(roster[target.index], target.index) &&
+           "every change to a soldier in the fight refreshes his record");
+    if (!GetsThrough(target, kind, level, flags, mountedTargetBonus)) return;
+    if (ArmorSaves(ArmorTypes[target.armorRow], random, weaponClass)) return;
+    Kill(slot);
 }

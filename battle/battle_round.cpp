@@ -75,7 +75,7 @@ void Battle::TakeTurn(Army& acting, Army& enemy, int waitingSlot) {
     for (int i = 0; i < n; ++i) {
         if (behind && !(w.flags & WEAPON_RANGED)) return;
         ++attacksMade;
-        enemy.Attack(0, 1, w.attackType, r.attack, w.flags, w.weaponClass, 0, w.mountedTargetBonus);
+        enemy.NormalAttack(w.attackType, r.attack, w.flags, w.weaponClass, w.mountedTargetBonus);
         if (enemy.Alive() == 0) return;
     }
 }
@@ -99,7 +99,7 @@ void Battle::SoldierTurn(int round, Soldier& soldier, Army& /*own*/, Army& enemy
         // From behind the lines only missile weapons reach the enemy.
         if (behind && !(w.flags & WEAPON_RANGED)) return;
         ++attacksMade;
-        enemy.Attack(0, 1, w.attackType, soldier.attack, w.flags, w.weaponClass, 0, w.mountedTargetBonus);
+        enemy.NormalAttack(w.attackType, soldier.attack, w.flags, w.weaponClass, w.mountedTargetBonus);
         if (enemy.Alive() == 0) return;
     }
 }
