@@ -95,7 +95,7 @@ int Army::Attack(int special, int count, int kind, int level, int flags, int wea
 // Whether an attack of the level gets through to the target: his defense against the
 // kind, the reach of both weapons and his mount weigh in. Draws, in this order: the coin
 // (unless the attack has none), then the contest; a Certain attack draws nothing.
-bool Army::GetsThrough(const SoldierRecord& target, int kind, int level, int flags, int mountedTargetBonus) {
+inline bool Army::GetsThrough(const SoldierRecord& target, int kind, int level, int flags, int mountedTargetBonus) {
     int d = 0;
     if (kind >= 0 && kind < DEFENSE_COUNT)
         d = (target.flags & SoldierRecord::WIDE) ? roster[target.index].defense[kind] : int{target.defense[kind]};
