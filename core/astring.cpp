@@ -9,7 +9,6 @@ AString::AString(std::string_view bytes) : text(bytes.substr(0, bytes.find('\0')
 
 AString::AString(int32_t number) : text(std::string_view(std::to_string(number))) {}
 
-AString::AString(const AString& other) : AListElem(other), text(other.text) {}
 
 AString::AString(AString&& other) noexcept : AListElem(other), text(std::move(other.text)) {}
 

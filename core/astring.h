@@ -18,7 +18,7 @@ public:
     explicit AString(std::string_view bytes);
     /// The decimal text of the number ("-5", "0", "42").
     explicit AString(int32_t number);
-    AString(const AString& other);
+    AString(const AString& other) : AListElem(other), text(other.text) {}
     AString(AString&& other) noexcept;
     AString& operator=(const AString& other);
     AString& operator=(AString&& other) noexcept;

@@ -29,14 +29,6 @@ void SharedText::SetSmall(const char* text, size_t n) {
     length = n;
 }
 
-SharedText::SharedText(const SharedText& other) : heap(other.heap), length(other.length) {
-    if (heap) {
-        heap->refs.fetch_add(1, std::memory_order_relaxed);
-        small[0] = '\0';
-    } else {
-        std::memcpy(small, other.small, length + 1);
-    }
-}
 
 SharedText::SharedText(SharedText&& other) noexcept { Take(other); }
 
@@ -62,7 +54,7 @@ void SharedText::Take(SharedText& other) {
     if (heap)
         small[0] = '\0';
     else
-        std::memcpy(small, other.small, length + 1);
+        std::memcpy(small, other.small, sizeof small);  // the whole buffer: a fixed-size copy
     other.heap = nullptr;
     other.length = 0;
     other.small[0] = '\0';

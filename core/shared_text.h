@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <string_view>
 
@@ -13,7 +15,15 @@ class SharedText {
 public:
     SharedText() { small[0] = '\0'; }
     explicit SharedText(std::string_view text) : SharedText() { Assign(text); }
-    SharedText(const SharedText& other);
+    // Texts are copied often (every soldier of a battle copies his name), so this is inline.
+    SharedText(const SharedText& other) : heap(other.heap), length(other.length) {
+        if (heap) {
+            heap->refs.fetch_add(1, std::memory_order_relaxed);
+            small[0] = '\0';
+        } else {
+            std::memcpy(small, other.small, sizeof small);  // the whole buffer: a fixed-size copy
+        }
+    }
     SharedText(SharedText&& other) noexcept;
     SharedText& operator=(const SharedText& other);
     SharedText& operator=(SharedText&& other) noexcept;
