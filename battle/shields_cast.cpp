@@ -36,6 +36,8 @@ const ShieldSpecial* FindShieldSpecial(int id) {
 
 void Battle::CastShields(Army& army) {
     for (int slot = 0; slot < army.Alive(); ++slot) {
+        // Most soldiers have no special: their records say so, without touching them.
+        if (!(army.RecordAt(slot).flags & SoldierRecord::SPECIAL)) continue;
         Soldier& caster = army.SoldierAt(slot);
         const ShieldSpecial* row = FindShieldSpecial(caster.special);
         if (!row) continue;
