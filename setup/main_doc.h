@@ -3,6 +3,7 @@
 #include "core/alist.h"
 #include "core/text_buffer.h"
 #include "model/model.h"
+#include "report/unit_report.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -165,8 +166,21 @@ public:
     /// Parses the report text (up to length bytes or its first zero byte) into the
     /// report regions; stops quietly at a malformed entry.
     void ParseReport(const char* text, std::size_t length);
-    /// Deletes the report text and the report regions.
+    /// Deletes the report text, the report regions and the report's units.
     void FreeReport();
+    /// The regions, buildings and units read from the last imported report (by ParseReport,
+    /// which reads them beside the regions); nullptr when no report was read.
+    const UnitReport* ReportUnits() const { return reportUnits.get(); }
+    /// True when the last imported report holds at least one unit.
+    bool HasReportUnits() const { return reportUnits && reportUnits->UnitCount() > 0; }
+    /// Adds copies of the picked report units to a side (a unit of a building in a copy of
+    /// that building, see TakeUnits) and numbers that side as the design form does. The
+    /// units must belong to ReportUnits(); nullptr entries are passed over.
+    void AddReportUnits(bool attackers, const std::vector<const ReportUnit*>& picked);
+    /// The design unit becomes a copy of the report unit, outside any building.
+    void CopyReportUnitToDesign(const ReportUnit& unit);
+    /// The battle is to be fought on the terrain (a TerrainTypes row; others change nothing).
+    void SetTerrain(int terrain);
 
     // --- What the views read and edit ---
 
@@ -223,6 +237,7 @@ private:
     std::unique_ptr<TextBuffer> battleText;
     std::vector<char> reportText;  // the bytes and a zero byte; empty when none
     std::unique_ptr<AList> reportRegions;
+    std::unique_ptr<UnitReport> reportUnits;
     // The buildings each side had when the last battle was fought and has held ever
     // since. A survivor goes back only into one of these: the address of a building
     // deleted after the battle may be taken by a new building, which is not its own.

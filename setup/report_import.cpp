@@ -1,11 +1,13 @@
 #include "setup/main_doc.h"
 
+#include "report/region_entry.h"
+#include "report/take_units.h"
 #include "rules/terrain_types.h"
 
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +15,6 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 /// The next paragraph from pos: up to and including the first period directly followed
 /// by a line end, or the rest of the text. Every line end inside it, with the white space
@@ -33,62 +34,6 @@ std::string NextParagraph(std::string_view text, std::size_t& pos) {
         if (c == '.' && pos < text.size() && IsLineEnd(text[pos])) break;
     }
     return paragraph;
-}
-
-/// Reads the decimal digits at pos (none gives 0); a number too long for 32 bits stops at
-/// the largest one.
-int ReadNumber(std::string_view s, std::size_t& pos) {
-    long long value = 0;
-    while (pos < s.size() && IsDigit(s[pos])) {
-        if (value < INT_MAX) value = value * 10 + (s[pos] - '0');
-        ++pos;
-    }
-    return value > INT_MAX ? INT_MAX : static_cast<int>(value);
-}
-
-/// Whether the text at pos is the word, which is then passed over.
-bool Take(std::string_view s, std::size_t& pos, std::string_view word) {
-    if (s.substr(pos, word.size()) != word) return false;
-    pos += word.size();
-    return true;
-}
-
-/// The TerrainTypes row whose name begins the paragraph (table order, case as in the
-/// table), or -1.
-int TerrainOf(std::string_view paragraph) {
-    for (int row = 0; row < TERRAIN_COUNT; ++row)
-        if (paragraph.starts_with(TerrainTypes[row].name)) return row;
-    return -1;
-}
-
-/// A new region for a region entry, or nullptr when its coordinate group is malformed.
-std::unique_ptr<ARegion> ParseRegion(std::string_view p, int terrain) {
-    // "(x,y)" on the surface, "(x,y,underworld)" or "(x,y,nexus)" below and beyond.
-    std::size_t pos = p.find('(');
-    if (pos == std::string_view::npos) return nullptr;
-    ++pos;
-    const int x = ReadNumber(p, pos);
-    if (!Take(p, pos, ",")) return nullptr;
-    const int y = ReadNumber(p, pos);
-    int level = 1;
-    if (!Take(p, pos, ")")) {
-        if (!Take(p, pos, ",")) return nullptr;
-        if (Take(p, pos, "underworld"))
-            level = 2;
-        else if (Take(p, pos, "nexus"))
-            level = 0;
-        else
-            return nullptr;
-        if (!Take(p, pos, ")")) return nullptr;
-    }
-
-    // The name ends before the first comma after the coordinates, or, when the rest
-    // tells what the region contains, before the comma after that.
-    std::size_t cut = p.find(',', pos);
-    if (cut != std::string_view::npos && p.find("contains", cut) != std::string_view::npos)
-        cut = p.find(',', cut + 1);
-    const std::string name(p.substr(0, cut));
-    return std::make_unique<ARegion>(name.c_str(), terrain, x, y, level);
 }
 
 }  // namespace
@@ -115,6 +60,9 @@ void CMainDoc::ParseReport(const char* data, std::size_t length) {
     if (!data) return;
     std::string_view text(data, length);
     text = text.substr(0, text.find('\0'));  // the text ends at its first zero byte
+    // The units are read on their own: a unit entry the import below stops at does not
+    // stop them, and they do not change which regions the import records.
+    reportUnits = ReadUnitReport(text);
 
     // The regions follow the faction's silver: skip to the end of that line.
     std::size_t pos = 0;
@@ -136,11 +84,12 @@ void CMainDoc::ParseReport(const char* data, std::size_t length) {
             if (after.find(',') == std::string_view::npos) return;
         } else if (p.starts_with("+ ")) {
             if (after.find(" : ") == std::string_view::npos) return;
-        } else if (const int terrain = TerrainOf(p); terrain >= 0) {
-            std::unique_ptr<ARegion> region = ParseRegion(p, terrain);
+        } else if (const int terrain = TerrainOfEntry(p); terrain >= 0) {
+            const std::optional<RegionEntry> region = ReadRegionEntry(p, terrain);
             if (!region) return;
             if (!reportRegions) reportRegions = std::make_unique<AList>();
-            reportRegions->Append(region.release());
+            reportRegions->Append(
+                new ARegion(region->name.c_str(), region->terrain, region->x, region->y, region->level));
         }
     }
 }
@@ -149,4 +98,26 @@ void CMainDoc::FreeReport() {
     reportText.clear();
     reportText.shrink_to_fit();
     reportRegions.reset();
+    reportUnits.reset();
+}
+
+void CMainDoc::AddReportUnits(bool attackers, const std::vector<const ReportUnit*>& picked) {
+    UnitList* units = attackers ? attackerUnits.get() : defenderUnits.get();
+    ObjectList* objects = attackers ? attackerObjects.get() : defenderObjects.get();
+    if (!units || !objects) return;
+    TakeUnits(picked, *units, *objects);
+    if (attackers)
+        NumberAttackers();
+    else
+        NumberDefenders();
+}
+
+void CMainDoc::CopyReportUnitToDesign(const ReportUnit& unit) {
+    if (!designUnit || !unit.unit) return;
+    designUnit->CopyFrom(*unit.unit);
+    designUnit->object = nullptr;
+}
+
+void CMainDoc::SetTerrain(int terrain) {
+    if (ValidTerrain(terrain)) settings.terrain = terrain;
 }
