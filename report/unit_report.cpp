@@ -96,3 +96,28 @@ std::string ReportUnitText(const ReportUnit& unit) {
     }
     return text;
 }
+
+namespace {
+
+/// The first entry of a wrapped text, joined again into one line.
+std::string Joined(const std::string& wrapped) {
+    ReportEntries entries(wrapped);
+    ReportEntry entry;
+    return entries.Next(entry) ? entry.text : std::string();
+}
+
+}  // namespace
+
+std::string ReportUnitLine(const ReportUnit& unit) {
+    TextBuffer buffer;
+    unit.unit->Describe(buffer);
+    std::string line = Joined(buffer.Text());
+    if (!unit.own && line.starts_with("* ")) line[0] = '-';
+    return line;
+}
+
+std::string ReportBuildingLine(const ReportBuilding& building) {
+    TextBuffer buffer;
+    building.building->Describe(buffer);
+    return Joined(buffer.Text());
+}

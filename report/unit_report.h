@@ -71,3 +71,10 @@ std::unique_ptr<UnitReport> ReadUnitReport(std::string_view text);
 /// "* " and the unit's line (Unit::Describe) for one of the player's own units, "- " and
 /// the rest of it for another's; wrapped, indented one level inside a building.
 std::string ReportUnitText(const ReportUnit& unit);
+
+/// The same line on one line, as a report entry reads: for a list that shows one line
+/// per unit.
+std::string ReportUnitLine(const ReportUnit& unit);
+
+/// The building's line (Object::Describe) on one line.
+std::string ReportBuildingLine(const ReportBuilding& building);

@@ -128,6 +128,7 @@ const CommandRow<CMainForm> CMainForm::commands[] = {
     {ID_LOAD_UNIT,          &CMainForm::OnLoadUnit,                  nullptr},
     {ID_SAVE_UNIT,          &CMainForm::OnSaveUnit,                  nullptr},
     {ID_LOAD_REPORT,        &CMainForm::OnLoadReport,                nullptr},
+    {ID_UNITS_FROM_REPORT,  &CMainForm::OnUnitsFromReport,           &CMainForm::HasReportUnits},
     {ID_APP_EXIT,           &CMainForm::OnExit,                      nullptr},
 };
 

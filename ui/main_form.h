@@ -131,6 +131,10 @@ private:
     void OnSaveUnit();
     void OnLoadReport();
 
+    // --- units from the report (main_form_report.cpp)
+    void OnUnitsFromReport();
+    bool HasReportUnits() const;
+
     static const CommandRow<CMainForm> commands[];
 
     // Fields exchanged with the controls and the document's settings.

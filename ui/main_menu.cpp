@@ -25,6 +25,7 @@ const MenuRow kMainMenu[] = {
     {nullptr,      ID_SAVE_UNIT,         "Save Unit"},
     {nullptr,      SEPARATOR,            nullptr},
     {nullptr,      ID_LOAD_REPORT,       "&Load Report"},
+    {nullptr,      ID_UNITS_FROM_REPORT, "Units from &Report..."},
     {nullptr,      SEPARATOR,            nullptr},
     {nullptr,      ID_APP_EXIT,          "E&xit"},
     {"&Design",    ID_ADD_ATTACKER,      "Add Unit to &Attackers"},

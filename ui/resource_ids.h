@@ -17,6 +17,7 @@ enum ResourceId {
     ID_LOAD_UNIT = 1065,
     ID_SAVE_UNIT = 1066,
     ID_LOAD_REPORT = 32773,
+    ID_UNITS_FROM_REPORT = 32850,   // the window of the report's units
     ID_APP_EXIT = 57665,
 
     ID_ADD_ATTACKER = 32788,
