@@ -156,7 +156,9 @@ TEST_F(ReportUnits, ChosenUnitsJoinEachSideAndTheRegionsTerrainIsTaken)
     EXPECT_EQ(Chosen(IDC_TERRAIN), "forest");
     EXPECT_EQ(Doc().Settings().terrain, 2);
     EXPECT_EQ(Text(IDC_UNIT_NAME), "Scout");
-    EXPECT_TRUE(MenuEnabled(ID_RUN_BATTLE));
+    ASSERT_TRUE(MenuEnabled(ID_RUN_BATTLE));
+    ChooseMenu(ID_RUN_BATTLE);
+    EXPECT_FALSE(MenuEnabled(ID_UNITS_FROM_REPORT)) << "a command of the design form only";
 }
 
 TEST_F(ReportUnits, NothingSelectedChangesNothing)

@@ -59,7 +59,7 @@ TEST_F(ShellViews, MenuBarIsMenu128)
 {
     EXPECT_EQ(MenuListing(),
               "&File: 57601=&Open Battle File 57604=&Save Battle File - 1065=Load Unit 1066=Save Unit - "
-              "32773=&Load Report - 57665=E&xit\n"
+              "32773=&Load Report 32850=Units from &Report... - 57665=E&xit\n"
               "&Design: 32788=Add Unit to &Attackers 32787=Add Unit to &Defenders - 32785=Attackers' Building "
               "32784=Defenders' Building - 32786=&Clear Unit\n"
               "&Attackers: 32789=&Copy to Design 32790=&Move to Design - 32791=&Delete 32779=C&lear Attackers\n"
