@@ -7,7 +7,7 @@ class CMainDoc;
 // What tbs-cli tells its caller; each failure has its own code.
 enum ExitCode {
     EXIT_DONE = 0,             // the command did what was asked
-    EXIT_FAILED = 1,           // standard output or a scratch file could not be written
+    EXIT_FAILED = 1,           // standard output or an output file could not be written
     EXIT_USAGE = 2,            // bad command line
     EXIT_UNREADABLE = 3,       // the file cannot be opened or read
     EXIT_NOT_BATTLE_FILE = 4,  // empty, not a battle file, or damaged (the "Load Error" text)
@@ -21,9 +21,3 @@ void Complain(const std::string& message);
 /// it and both sides were numbered as the design form numbers them; otherwise the
 /// failure's code, its message already on standard error.
 ExitCode LoadSetUp(CMainDoc& doc, const std::string& path);
-
-/// Fights the set-up `repeat` times and writes each battle's results file to standard output.
-ExitCode RunCommand(CMainDoc& doc, int repeat);
-
-/// Writes the design unit, the terrain and both armies as the design form lists them.
-ExitCode DescribeCommand(const CMainDoc& doc);

@@ -1,10 +1,13 @@
+// tbs-cli describe FILE.btl: the design unit, the terrain and both armies as the design form lists them.
 #include "cli/cli.h"
+#include "cli/command_line.h"
 
 #include "rules/terrain_types.h"
 #include "setup/list_lines.h"
 #include "setup/main_doc.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,9 +24,7 @@ void PrintList(const char* heading, const std::vector<ListLine>& lines) {
     for (const ListLine& line : lines) Print(line.text);
 }
 
-}  // namespace
-
-ExitCode DescribeCommand(const CMainDoc& doc) {
+ExitCode Describe(const CMainDoc& doc) {
     std::vector<ListLine> design;
     AppendUnitLines(design, *doc.DesignUnit(), false);
     PrintList("Design Unit:", design);
@@ -39,4 +40,20 @@ ExitCode DescribeCommand(const CMainDoc& doc) {
         return EXIT_FAILED;
     }
     return EXIT_DONE;
+}
+
+}  // namespace
+
+void AddDescribeCommand(CommandLine& line) {
+    auto files = std::make_shared<std::vector<std::string>>();
+    CLI::App& command = line.AddCommand("describe", "FILE.btl", "list the design unit, the terrain and both armies",
+                                        [&line, files] {
+                                            ExitCode code = EXIT_DONE;
+                                            if (!OneBattleFile(line, "describe", *files, code)) return code;
+                                            CMainDoc doc;
+                                            doc.SetResultsPath("");
+                                            code = LoadSetUp(doc, files->front());
+                                            return code == EXIT_DONE ? Describe(doc) : code;
+                                        });
+    line.AddFiles(command, *files);
 }

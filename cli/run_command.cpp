@@ -1,54 +1,23 @@
+// tbs-cli run FILE.btl [--repeat N]: fights the set-up as "Run Battle!" does and prints
+// each battle's results exactly as "battle.txt" would hold them.
 #include "cli/cli.h"
+#include "cli/command_line.h"
 
 #include "battle/battle.h"
+#include "core/field_writer.h"
 #include "setup/main_doc.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
+#include <cstring>
+#include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace {
 
-// A private scratch directory for the results file, removed with everything in it.
-// The battle's results go there rather than into the program directory, and from
-// there to standard output, so that the bytes are exactly those of "battle.txt".
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::error_code error;
-        std::string pattern = (std::filesystem::temp_directory_path(error) / "tbs-cli-XXXXXX").string();
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        if (!error && mkdtemp(name.data())) path = name.data();
-    }
-    ~ScratchDir() {
-        std::error_code error;
-        if (!path.empty()) std::filesystem::remove_all(path, error);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    std::string path;  // empty when it could not be made
-};
-
-/// True when the whole file went to standard output.
-bool CopyToOutput(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    char chunk[65536];
-    std::size_t got;
-    bool copied = true;
-    while (copied && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-        copied = std::fwrite(chunk, 1, got, stdout) == got;
-    if (std::ferror(file)) copied = false;
-    std::fclose(file);
-    return copied;
-}
+constexpr int64_t MAX_REPEAT = 1000000;
 
 /// "the attackers", "the defenders" or both: the sides that hold no unit at all.
 std::string EmptySides(const CMainDoc& doc) {
@@ -82,37 +51,60 @@ std::string WhyNotFought(const CMainDoc& doc) {
     return "a side has no man or monster to fight with";
 }
 
-}  // namespace
+/// The complaint for results that did not reach standard output, with the system's reason.
+std::string OutputFailure(int errorNumber) {
+    std::string message = "cannot write the battle's results to standard output";
+    if (errorNumber != 0) message += std::string(": ") + std::strerror(errorNumber);
+    return message;
+}
 
-ExitCode RunCommand(CMainDoc& doc, int repeat) {
+ExitCode Run(CMainDoc& doc, int64_t repeat) {
     if (!doc.CanRunBattle()) {
         Complain("the battle cannot be fought: " + EmptySides(doc) + " no unit");
         return EXIT_CANNOT_RUN;
     }
-    ScratchDir scratch;
-    if (scratch.path.empty()) {
-        Complain("cannot make a scratch directory for the battle's results");
-        return EXIT_FAILED;
-    }
-    const std::string results = (std::filesystem::path(scratch.path) / RESULTS_FILE_NAME).string();
-    doc.SetResultsPath(results);
-
+    // The results go straight to standard output through the document's own writer,
+    // so they are byte for byte what "battle.txt" receives; no file is written.
+    doc.SetResultsPath("");
+    FieldWriter out;
+    out.Attach(stdout);
     // Every battle is fought from the same armies; the random sequence runs on.
-    for (int battle = 0; battle < repeat; ++battle) {
+    for (int64_t battle = 0; battle < repeat; ++battle) {
         if (!doc.RunBattle()) {
             Complain("the battle cannot be fought: " + WhyNotFought(doc));
             return EXIT_CANNOT_RUN;
         }
-        if (!CopyToOutput(results)) {
-            Complain("cannot write the battle's results to standard output");
-            return EXIT_FAILED;
-        }
-        std::error_code error;
-        std::filesystem::remove(results, error);
+        doc.WriteResults(out);
+        if (!out.Good()) break;
     }
-    if (std::fflush(stdout) != 0) {
-        Complain("cannot write to standard output");
+    if (!out.Close()) {
+        Complain(OutputFailure(out.ErrorNumber()));
         return EXIT_FAILED;
     }
     return EXIT_DONE;
+}
+
+}  // namespace
+
+void AddRunCommand(CommandLine& line) {
+    struct Options {
+        std::vector<std::string> files;
+        int64_t repeat = 1;
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App& command = line.AddCommand(
+        "run", "FILE.btl [--repeat N]",
+        "fight the set-up N times (default 1), printing each battle's results as battle.txt holds them",
+        [&line, options] {
+            ExitCode code = EXIT_DONE;
+            if (!OneBattleFile(line, "run", options->files, code)) return code;
+            // No "tbs.dat" is read or written (StartUp and ShutDown are never called).
+            CMainDoc doc;
+            doc.SetResultsPath("");
+            code = LoadSetUp(doc, options->files.front());
+            return code == EXIT_DONE ? Run(doc, options->repeat) : code;
+        });
+    line.AddFiles(command, options->files);
+    line.AddWholeNumber(command, "--repeat", options->repeat, 1, MAX_REPEAT, "a count",
+                        "battles fought one after the other");
 }

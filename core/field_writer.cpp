@@ -1,5 +1,6 @@
 #include "core/field_writer.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -8,15 +9,31 @@ FieldWriter::~FieldWriter() { Close(); }
 bool FieldWriter::Open(const char* path) {
     Close();
     failed = false;
+    errorNumber = 0;
+    owned = true;
     if (!path) return false;
     // Binary, so that every platform writes the same CR LF line ends byte for byte.
     file = std::fopen(path, "wb");
     return file != nullptr;
 }
 
+bool FieldWriter::Attach(std::FILE* stream) {
+    Close();
+    failed = false;
+    errorNumber = 0;
+    file = stream;
+    owned = false;
+    return file != nullptr;
+}
+
+void FieldWriter::Fail() {
+    if (!failed) errorNumber = errno;
+    failed = true;
+}
+
 void FieldWriter::Put(const char* bytes, std::size_t size) {
     if (!file || failed) return;
-    if (std::fwrite(bytes, 1, size, file) != size) failed = true;
+    if (std::fwrite(bytes, 1, size, file) != size) Fail();
 }
 
 void FieldWriter::WriteInt(int32_t number) {
@@ -43,9 +60,8 @@ void FieldWriter::WriteText(const char* text) {
 
 bool FieldWriter::Close() {
     if (!file) return false;
-    bool written = !failed && std::fflush(file) == 0 && !std::ferror(file);
-    if (std::fclose(file) != 0) written = false;
+    if (!failed && (std::fflush(file) != 0 || std::ferror(file))) Fail();
+    if (owned && std::fclose(file) != 0) Fail();
     file = nullptr;
-    failed = !written;
-    return written;
+    return !failed;
 }

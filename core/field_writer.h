@@ -19,6 +19,9 @@ public:
     /// True when the file was created (or an existing one emptied) for writing.
     bool Open(const char* path);
     bool Open(const std::string& path) { return Open(path.c_str()); }
+    /// Writes to a stream the caller opened (standard output) and keeps: Close flushes it
+    /// and leaves it open. False for nullptr.
+    bool Attach(std::FILE* stream);
 
     /// Writes the decimal text of the number on a line of its own.
     void WriteInt(int32_t number);
@@ -33,10 +36,17 @@ public:
     bool Close();
     /// True while the file is open and no write has failed.
     bool Good() const { return file != nullptr && !failed; }
+    /// The system's error number of the first failed write, flush or close; 0 when none.
+    int ErrorNumber() const { return errorNumber; }
 
 private:
     void Put(const char* bytes, std::size_t size);
 
+    /// Marks the writer failed, keeping the first error number.
+    void Fail();
+
     std::FILE* file = nullptr;
+    bool owned = true;  // false for an attached stream, which Close leaves open
     bool failed = false;
+    int errorNumber = 0;
 };

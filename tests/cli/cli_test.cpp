@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,19 @@ TEST_F(CliTest, RepeatFightsFromTheSameArmiesOnOneRandomSequence) {
     EXPECT_EQ(run.out, three);
     EXPECT_EQ(RunCli({"run", "--repeat=3", example}, work.string()).out, three);
     EXPECT_NE(three.substr(0, three.size() / 3), three.substr(three.size() / 3, three.size() / 3));
+}
+
+TEST_F(CliTest, ResultsThatCannotReachStandardOutputAreToldWithTheReason) {
+    // The results go straight to standard output: the only thing that can fail is it.
+    const std::string errPath = dir.File("err.txt");
+    const int status = std::system(("'" + std::string(TBS_CLI) + "' run '" + example + "' --repeat 50 >/dev/full 2>'" +
+                                    errPath + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(ReadBytes(errPath),
+              "tbs-cli: cannot write the battle's results to standard output: No space left on device\n");
+    // A file name after "--" is taken as it is.
+    EXPECT_EQ(RunCli({"run", "--", example}, work.string()).out, InProcessResults(1));
 }
 
 TEST_F(CliTest, DescribeListsTheSetUpAsTheDesignFormShowsIt) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -223,4 +224,24 @@ TEST(FieldWriterSave, FullDiskMakesCloseFail) {
     for (int i = 0; i < 10000; ++i) writer.WriteText("a line that fills the buffer of the file");
     EXPECT_FALSE(writer.Close());
     EXPECT_FALSE(writer.Good());
+}
+
+TEST(FieldWriterSave, AttachedStreamIsLeftOpenAndAFailureKeepsItsReason) {
+    std::FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    FieldWriter writer;
+    ASSERT_TRUE(writer.Attach(stream));
+    writer.WriteInt(7);
+    EXPECT_TRUE(writer.Close());
+    EXPECT_EQ(writer.ErrorNumber(), 0);
+    EXPECT_EQ(std::fputs("more", stream), 1);  // still open: Close only flushed it
+    std::fclose(stream);
+
+    std::FILE* full = std::fopen("/dev/full", "wb");
+    if (!full) GTEST_SKIP() << "no /dev/full here";
+    ASSERT_TRUE(writer.Attach(full));
+    for (int i = 0; i < 10000; ++i) writer.WriteText("a line that fills the buffer of the stream");
+    EXPECT_FALSE(writer.Close());
+    EXPECT_EQ(writer.ErrorNumber(), ENOSPC);
+    std::fclose(full);
 }

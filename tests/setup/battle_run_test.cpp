@@ -1,6 +1,9 @@
 #include "tests/setup/mage_duel.h"
 #include "tests/setup/setup_support.h"
 
+#include "core/field_writer.h"
+
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -75,6 +78,20 @@ TEST_F(BattleRunTest, ResultsFileHoldsTheTextAndTheSurvivors) {
     EXPECT_NE(results.find("[ESHI].\r\n\r\n* Lancers (1001), 18 plainsmen"), std::string::npos);
     EXPECT_TRUE(results.ends_with("(90).\r\n\r\n\r\nSurviving Defenders:\r\nNone\r\n")) << results;
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"battle.txt"});
+
+    // The same writer sends the same bytes to a stream the caller holds (the command
+    // line's standard output), which stays open.
+    std::FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    FieldWriter out;
+    ASSERT_TRUE(out.Attach(stream));
+    doc.WriteResults(out);
+    EXPECT_TRUE(out.Close());
+    std::string streamed(results.size() + 1, '\0');
+    std::rewind(stream);
+    streamed.resize(std::fread(streamed.data(), 1, streamed.size(), stream));
+    std::fclose(stream);
+    EXPECT_EQ(streamed, results);
 }
 
 TEST_F(BattleRunTest, TwoBattlesInARowContinueTheSequenceFromTheSameArmies) {
