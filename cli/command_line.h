@@ -77,3 +77,5 @@ bool OneBattleFile(const CommandLine& line, const std::string& command, const st
 // The commands of tbs-cli, each in its own file.
 void AddRunCommand(CommandLine& line);
 void AddDescribeCommand(CommandLine& line);
+void AddReportCommand(CommandLine& line);
+void AddFromReportCommand(CommandLine& line);

@@ -16,5 +16,7 @@ int main(int argc, char** argv) {
     // In the order the usage text lists them.
     AddRunCommand(line);
     AddDescribeCommand(line);
+    AddReportCommand(line);
+    AddFromReportCommand(line);
     return line.Run(argc, argv);
 }
