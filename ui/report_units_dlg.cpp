@@ -43,6 +43,7 @@ struct ReportItem : wxTreeItemData {
     const ReportRegion* region;
     const ReportBuilding* building;  // a building's line, or the building of a unit's
     const ReportUnit* unit;          // nullptr on region and building lines
+    bool filled = false;             // a region's line: its lines under it are made
 };
 
 std::string Plural(std::size_t n, const char* one, const char* many)
@@ -103,29 +104,48 @@ void CReportUnitsDlg::Fill()
         return;
     ControlOf<wxStaticText>(this, IDC_REPORT_SKIPPED)->SetLabel(ToWx(SkippedText(*report)));
 
+    // A small report opens unfolded; in a large one a region's lines are made when it is
+    // first unfolded, so that the window opens at once.
     const bool unfold = report->UnitCount() + report->regions.size() <= kUnfoldedLines;
-    auto addUnit = [this](wxTreeItemId parent, const ReportRegion& region, const ReportUnit& unit) {
-        const wxTreeItemId item =
-            tree->AppendItem(parent, ToWx(ReportUnitLine(unit)), -1, -1, new ReportItem(&region, unit.building, &unit));
-        if (unit.own)
-            tree->SetItemBold(item);
-    };
+    tree->Bind(wxEVT_TREE_ITEM_EXPANDING, [this](wxTreeEvent& event) {
+        FillRegion(event.GetItem());
+        event.Skip();
+    });
     for (const auto& region : report->regions) {
         const std::string name = region->name.empty() ? "Units before any region" : region->name;
         const wxTreeItemId regionItem =
             tree->AppendItem(root, ToWx(name), -1, -1, new ReportItem(region.get(), nullptr, nullptr));
-        for (const ReportUnit& unit : region->units)
-            addUnit(regionItem, *region, unit);
-        for (const auto& building : region->buildings) {
-            const wxTreeItemId buildingItem = tree->AppendItem(regionItem, ToWx(ReportBuildingLine(*building)), -1, -1,
-                                                               new ReportItem(region.get(), building.get(), nullptr));
-            for (const ReportUnit& unit : building->units)
-                addUnit(buildingItem, *region, unit);
-            if (unfold)
-                tree->Expand(buildingItem);
+        if (region->units.empty() && region->buildings.empty())
+            continue;
+        if (unfold) {
+            FillRegion(regionItem);
+            tree->ExpandAllChildren(regionItem);
+        } else {
+            tree->SetItemHasChildren(regionItem, true);
         }
-        if (unfold)
-            tree->Expand(regionItem);
+    }
+}
+
+void CReportUnitsDlg::FillRegion(wxTreeItemId regionItem)
+{
+    auto* item = dynamic_cast<ReportItem*>(tree->GetItemData(regionItem));
+    if (!item || item->unit || item->building || item->filled)
+        return;
+    item->filled = true;
+    const ReportRegion& region = *item->region;
+    auto addUnit = [this, &region](wxTreeItemId parent, const ReportUnit& unit) {
+        const wxTreeItemId line =
+            tree->AppendItem(parent, ToWx(ReportUnitLine(unit)), -1, -1, new ReportItem(&region, unit.building, &unit));
+        if (unit.own)
+            tree->SetItemBold(line);
+    };
+    for (const ReportUnit& unit : region.units)
+        addUnit(regionItem, unit);
+    for (const auto& building : region.buildings) {
+        const wxTreeItemId buildingItem = tree->AppendItem(regionItem, ToWx(ReportBuildingLine(*building)), -1, -1,
+                                                           new ReportItem(&region, building.get(), nullptr));
+        for (const ReportUnit& unit : building->units)
+            addUnit(buildingItem, unit);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/dialog.h>
+#include <wx/treebase.h>
 
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ public:
 
 private:
     void Fill();
+    /// Makes the lines of a region's units and buildings under its line, once.
+    void FillRegion(wxTreeItemId regionItem);
     /// Shows what the last command did.
     void Done(const std::string& text);
 

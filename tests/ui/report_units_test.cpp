@@ -179,6 +179,29 @@ TEST_F(ReportUnits, NothingSelectedChangesNothing)
     EXPECT_EQ(window.SelectedUnits().size(), 2u);
 }
 
+TEST_F(ReportUnits, ALargeReportOpensFoldedAndARegionUnfoldsWithItsLines)
+{
+    std::string text;
+    for (int r = 0; r < 30; ++r) {
+        text += "plain (" + std::to_string(r) + ",1) in Wide.\n";
+        for (int i = 0; i < 100; ++i)
+            text += "* Unit (" + std::to_string(r * 100 + i + 1) + "), 10 vikings [VIKI].\n";
+    }
+    Doc().ParseReport(text.data(), text.size());
+    CReportUnitsDlg window(&Frame(), *Frame().Document());
+    wxTreeCtrl& tree = window.Tree();
+    ASSERT_EQ(tree.GetChildrenCount(tree.GetRootItem(), false), 30u);
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId first = tree.GetFirstChild(tree.GetRootItem(), cookie);
+    EXPECT_TRUE(tree.ItemHasChildren(first));
+    EXPECT_EQ(tree.GetChildrenCount(first, false), 0u) << "lines are made when the region unfolds";
+    tree.Expand(first);
+    EXPECT_EQ(tree.GetChildrenCount(first, false), 100u);
+    Select(tree, {"* Unit (2)"});
+    window.AddToSide(true);
+    EXPECT_EQ(Doc().AttackerUnits()->Count(), 1);
+}
+
 TEST_F(ReportUnits, AReportWithoutUnitsLeavesTheCommandDisabled)
 {
     const std::string path = ProgramFile("regions.txt");
