@@ -60,8 +60,9 @@ void CMainDoc::ParseReport(const char* data, std::size_t length) {
     if (!data) return;
     std::string_view text(data, length);
     text = text.substr(0, text.find('\0'));  // the text ends at its first zero byte
-    // The units are read on their own: a unit entry the import below stops at does not
-    // stop them, and they do not change which regions the import records.
+    // Deviation: the game's import records regions only; the units and buildings are read
+    // too, for "Units from Report". They are read on their own: a unit entry the import
+    // below stops at does not stop them, and they change nothing of the region records.
     reportUnits = ReadUnitReport(text);
 
     // The regions follow the faction's silver: skip to the end of that line.

@@ -26,7 +26,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const std::string kReport = std::string(TBS_TEST_DATA) + "/two_regions.txt";
+const std::string kReport = std::string(TBS_SOURCE_DIR) + "/tests/report/data/two_regions.txt";
 
 // Hands every modal window to a function instead of showing it; the window is shown
 // (not modally) while the function drives it.
