@@ -21,8 +21,7 @@ void TakeUnits(const std::vector<const ReportUnit*>& picked, UnitList& loose, Ob
     std::unordered_map<const ReportBuilding*, Object*> copies;
     for (const ReportUnit* taken : picked) {
         if (!taken || !taken->unit) continue;
-        auto unit = std::make_unique<Unit>(*taken->unit);
-        unit->object = nullptr;
+        auto unit = std::make_unique<Unit>(*taken->unit);  // a copy stands in no building
         if (!taken->building) {
             loose.Append(unit.release());
             continue;

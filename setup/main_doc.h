@@ -194,12 +194,13 @@ public:
     /// True when the last imported report holds at least one unit.
     bool HasReportUnits() const { return reportUnits && reportUnits->UnitCount() > 0; }
     /// Adds copies of the picked report units to a side (a unit of a building in a copy of
-    /// that building, see TakeUnits) and numbers that side as the design form does. The
-    /// units must belong to ReportUnits(); nullptr entries are passed over.
+    /// that building, see TakeUnits) and numbers that side as the design form does; arms
+    /// the autosave. The units must belong to ReportUnits(); nullptr entries are passed over.
     void AddReportUnits(bool attackers, const std::vector<const ReportUnit*>& picked);
-    /// The design unit becomes a copy of the report unit, outside any building.
+    /// The design unit becomes a copy of the report unit, outside any building; arms the autosave.
     void CopyReportUnitToDesign(const ReportUnit& unit);
-    /// The battle is to be fought on the terrain (a TerrainTypes row; others change nothing).
+    /// The battle is to be fought on the terrain (a TerrainTypes row; others change nothing);
+    /// a change arms the autosave.
     void SetTerrain(int terrain);
 
     // --- What the views read and edit ---

@@ -105,8 +105,9 @@ void CMainDoc::FreeReport() {
 void CMainDoc::AddReportUnits(bool attackers, const std::vector<const ReportUnit*>& picked) {
     UnitList* units = attackers ? attackerUnits.get() : defenderUnits.get();
     ObjectList* objects = attackers ? attackerObjects.get() : defenderObjects.get();
-    if (!units || !objects) return;
+    if (!units || !objects || picked.empty()) return;
     TakeUnits(picked, *units, *objects);
+    NoteSetUpChanged();
     if (attackers)
         NumberAttackers();
     else
@@ -115,10 +116,12 @@ void CMainDoc::AddReportUnits(bool attackers, const std::vector<const ReportUnit
 
 void CMainDoc::CopyReportUnitToDesign(const ReportUnit& unit) {
     if (!designUnit || !unit.unit) return;
-    designUnit->CopyFrom(*unit.unit);
-    designUnit->object = nullptr;
+    designUnit->CopyFrom(*unit.unit);  // the design unit stays outside any building
+    NoteSetUpChanged();
 }
 
 void CMainDoc::SetTerrain(int terrain) {
-    if (ValidTerrain(terrain)) settings.terrain = terrain;
+    if (!ValidTerrain(terrain) || terrain == settings.terrain) return;
+    settings.terrain = terrain;
+    NoteSetUpChanged();
 }

@@ -189,7 +189,9 @@ TEST(UnitReport, AddedUnitsGoToTheSideInBuildingCopiesAndAreNumbered) {
     const UnitReport& report = *doc.ReportUnits();
     const ReportRegion& plain = *report.regions[0];
     const ReportBuilding& keep = *plain.buildings[0];
+    EXPECT_FALSE(doc.AutosaveArmed()) << "reading a report changes no set-up";
     doc.AddReportUnits(true, {&keep.units[1], &plain.units[0], &keep.units[0]});
+    EXPECT_TRUE(doc.AutosaveArmed());
     doc.AddReportUnits(false, {&report.regions[1]->units[0]});
 
     ASSERT_EQ(doc.AttackerUnits()->Count(), 1);
