@@ -1,7 +1,7 @@
 // A building entry reads as the program's own building line (Object::Describe):
 //   + Keep [200] : Tower, needs 10, engraved with Runes of Warding; An old keep.
 
-#include "report/unit_entry.h"
+#include "report/building_entry.h"
 
 #include "core/field_reader.h"
 #include "model/object.h"

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string_view>
 
-class Object;
 class Unit;
 
 // What the entries of a report held that could not be taken into a unit.
@@ -19,7 +18,3 @@ struct EntryTally {
 /// Never fails: words the battle does not use are passed over, and what cannot be read is
 /// left out (items and skills counted in the tally). The unit keeps the report's number.
 std::unique_ptr<Unit> ReadUnitEntry(std::string_view entry, EntryTally& tally);
-
-/// The building of a building entry ("+ Name [N] : Type, ..."), given as one line; nullptr
-/// when no building type of the tables follows the name. Its unit list is empty.
-std::unique_ptr<Object> ReadBuildingEntry(std::string_view entry);

@@ -1,6 +1,7 @@
 #include "report/unit_report.h"
 
 #include "core/text_buffer.h"
+#include "report/building_entry.h"
 #include "report/region_entry.h"
 #include "report/report_entries.h"
 

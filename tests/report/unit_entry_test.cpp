@@ -7,6 +7,7 @@
 
 #include "core/text_buffer.h"
 #include "model/model.h"
+#include "report/building_entry.h"
 #include "report/report_entries.h"
 #include "report/unit_entry.h"
 #include "rules/rules.h"
