@@ -54,11 +54,14 @@ bool ReportEntries::Next(ReportEntry& entry) {
     entry.indent = IndentOf(first);
     entry.text.assign(first.substr(entry.indent, MAX_ENTRY_LENGTH));
     const bool building = entry.text.starts_with("+ ");
+    // Other entries (a region's among them) end, as the import's paragraphs do, with a line
+    // that ends in a period; a unit's or a building's description may hold such a line.
+    const bool endsAtPeriod = !building && !entry.text.starts_with("* ") && !entry.text.starts_with("- ");
     // Continuation lines are indented one level (two spaces) deeper than the first line;
     // more than that belongs to the text.
     const std::size_t continuation = entry.indent + 2;
     std::string_view previous = first;
-    while (pos < text.size()) {
+    while (pos < text.size() && !(endsAtPeriod && previous.ends_with('.'))) {
         const std::string_view line = PeekLine();
         const std::size_t indent = IndentOf(line);
         if (indent == line.size() || indent <= entry.indent) break;

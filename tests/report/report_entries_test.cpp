@@ -44,6 +44,11 @@ TEST(ReportEntries, JoinWrappedLinesAsTheWrappingLeftThem) {
          "* Guard (1001), behind, 10 vikings [VIKI], 10 swords [SWOR], 5000 axes\n  [AXE].\n",
          {"0:* Guard (1001), behind, 10 vikings [VIKI], 10 swords [SWOR], 5000 axes [AXE]."}},
         {"tabs count as indentation", "* A (1),\n\t\t2 orcs.\n", {"0:* A (1), 2 orcs."}},
+        {"a region's entry ends with its period, as the import has it",
+         "plain (1,2) in Aber, contains\n  Tor [city].\n  The weather was clear.\n",
+         {"0:plain (1,2) in Aber, contains Tor [city].", "2:The weather was clear."}},
+        {"a unit's description may end a line with a period",
+         "* A (1); Fine.\n  Very fine.\n", {"0:* A (1); Fine. Very fine."}},
     };
     for (const Case& c : cases) EXPECT_EQ(EntriesOf(c.text), c.entries) << c.name;
 }
