@@ -4,7 +4,7 @@
 #include "report/unit_report.h"
 #include "setup/list_lines.h"
 #include "setup/main_doc.h"
-#include "tests/support/random_setups.h"
+#include "tests/battle/random_set_ups.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +17,7 @@ constexpr std::size_t REPORT_BYTES = 10u << 20;
 
 // Regions of random units as the army lists write them: loose units and units in a tower.
 std::string ManyUnits() {
-    random_setups::SetUpMaker maker(5, 20);
+    battle_test::RandomSetUps maker(5, 20);
     std::string text = "Unclaimed silver: 100.\n\n";
     int region = 0;
     while (text.size() < REPORT_BYTES) {

@@ -14,7 +14,7 @@
 #include "rules/rules.h"
 #include "setup/list_lines.h"
 #include "setup/main_doc.h"
-#include "tests/support/random_setups.h"
+#include "tests/battle/random_set_ups.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ private:
 };
 
 /// Fills one side of the document with random units, some loose and some in buildings.
-void FillSide(random_setups::SetUpMaker& maker, Dresser& dresser, UnitList& loose, ObjectList& buildings) {
+void FillSide(battle_test::RandomSetUps& maker, Dresser& dresser, UnitList& loose, ObjectList& buildings) {
     const int buildingCount = dresser.Pick(3);
     for (int i = 0; i < buildingCount; ++i) buildings.Append(dresser.Building().release());
     const int units = 1 + maker.Pick(6);
@@ -139,7 +139,7 @@ std::vector<const ReportUnit*> Picked(const UnitReport& report, const std::vecto
 
 TEST(ReportRoundTrip, EveryListedUnitOfRandomSetUpsReadsBackAsItWasListed) {
     constexpr int SetUps = 1000;
-    random_setups::SetUpMaker maker(11, 20);
+    battle_test::RandomSetUps maker(11, 20);
     Dresser dresser(12);
     int failures = 0;
     for (int run = 0; run < SetUps && failures < 3; ++run) {
