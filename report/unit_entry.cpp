@@ -111,9 +111,9 @@ void ReadItem(std::string_view part, Unit& unit, EntryTally& tally) {
         ++tally.skippedItems;
         return;
     }
-    // Appended as the report lists it, a second entry of a type included, so that the unit
-    // describes itself in the report's order.
-    unit.items.Append(new Item(type, amount));
+    // In the report's order; a second text of a type adds to the first, as the program's
+    // own commands and its file readers do.
+    unit.items.AddNum(type, amount);
 }
 
 /// One skill text "combat [COMB] 2 (90)": the days are per man; without them the level's.
@@ -142,6 +142,13 @@ void ReadSkill(std::string_view part, int men, Unit& unit, EntryTally& tally) {
     // The line shows the days per man, rounded down: the unit gets that many for each man,
     // which shows the same days and level again. A unit without men shows its whole days.
     const int64_t days = men > 0 ? int64_t{*perMan} * men : *perMan;
+    // A second text of a skill adds to the first; an entry of 0 days stays, as the race
+    // limits leave one.
+    for (Skill* skill = unit.skills.First(); skill; skill = SkillList::Next(skill)) {
+        if (skill->type != type) continue;
+        skill->days = static_cast<int>(std::min<int64_t>(skill->days + days, INT32_MAX));
+        return;
+    }
     unit.skills.Append(new Skill(type, static_cast<int>(std::min<int64_t>(days, INT32_MAX))));
 }
 
