@@ -3,7 +3,6 @@
 
 #include "report/building_entry.h"
 
-#include "core/field_reader.h"
 #include "model/object.h"
 #include "report/entry_text.h"
 #include "rules/object_rows.h"
@@ -75,18 +74,14 @@ std::unique_ptr<Object> ReadBuildingEntry(std::string_view entry) {
         }
     }
     // The report's name is the building's, even where the design form may not rename it.
-    const std::string typed(Capped(Trim(shown), MAX_FIELD_LINE));
-    if (std::unique_ptr<AString> clean(AString(typed.c_str()).CleanCopy()); clean)
-        building->name = std::move(clean);
+    if (const std::string name = NameText(shown); !name.empty()) building->name = std::make_unique<AString>(name.c_str());
     building->SetNumber(number);
 
     std::string_view tail = rest.substr(typeEnd);
     if (ObjectTypes[type].canEnter == 0 && tail.ends_with(CLOSED_TEXT)) tail.remove_suffix(CLOSED_TEXT.size());
     const std::size_t semicolon = tail.find("; ");
     if (semicolon != std::string_view::npos) {
-        std::string_view description = tail.substr(semicolon + 2);
-        while (!description.empty() && description.front() == ' ') description.remove_prefix(1);
-        description = Capped(description, MAX_FIELD_LINE);
+        const std::string_view description = DescriptionText(tail.substr(semicolon + 2));
         if (!description.empty()) building->description = std::make_unique<AString>(description);
         tail = tail.substr(0, semicolon);
     }

@@ -1,6 +1,18 @@
 #include "report/entry_text.h"
 
+#include "core/astring.h"
+#include "core/field_reader.h"
+
+#include <memory>
+
 namespace entry_text {
+
+namespace {
+
+// Only this much of a name's text is cleaned: far more than one line of a battle file.
+constexpr std::size_t MAX_ENTRY_NAME = 4096;
+
+}  // namespace
 
 std::optional<int32_t> ReadDigits(std::string_view text, std::size_t& pos) {
     const std::size_t start = pos;
@@ -46,8 +58,19 @@ std::string_view Abbreviation(std::string_view text, std::size_t& after) {
     return text.substr(open + 1, close - open - 1);
 }
 
-std::string_view Capped(std::string_view text, std::size_t limit) {
-    return text.size() > limit ? text.substr(0, limit) : text;
+std::string NameText(std::string_view text) {
+    if (text.empty()) return {};
+    // Cleaning may leave spaces at an end (a sign it drops stood beyond them), so it comes first.
+    const std::unique_ptr<AString> clean(AString(text.substr(0, MAX_ENTRY_NAME)).CleanCopy());
+    if (!clean) return {};
+    std::string_view name = Trim(clean->Text());
+    if (name.size() > static_cast<std::size_t>(MAX_FIELD_LINE)) name = Trim(name.substr(0, MAX_FIELD_LINE));
+    return std::string(name);
+}
+
+std::string_view DescriptionText(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    return text.size() > static_cast<std::size_t>(MAX_FIELD_LINE) ? text.substr(0, MAX_FIELD_LINE) : text;
 }
 
 }  // namespace entry_text

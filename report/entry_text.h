@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,8 +27,13 @@ std::vector<std::string_view> SplitList(std::string_view text);
 /// when there is no such pair. `after` becomes the position behind the "]".
 std::string_view Abbreviation(std::string_view text, std::size_t& after);
 
-/// At most `limit` characters of the text: names and descriptions become one line of the
-/// battle file, which holds no more.
-std::string_view Capped(std::string_view text, std::size_t limit);
+/// A unit's or building's name as the report gives it: the characters a typed name may
+/// hold (AString::CleanCopy), without spaces at either end, at most one line of a battle
+/// file (MAX_FIELD_LINE); empty when nothing remains.
+std::string NameText(std::string_view text);
+
+/// A description as the report gives it: without the white space a file reader would skip
+/// at its start, at most one line of a battle file (MAX_FIELD_LINE).
+std::string_view DescriptionText(std::string_view text);
 
 }  // namespace entry_text

@@ -5,7 +5,6 @@
 
 #include "report/unit_entry.h"
 
-#include "core/field_reader.h"
 #include "model/unit.h"
 #include "report/abbreviations.h"
 #include "report/entry_text.h"
@@ -166,17 +165,15 @@ std::unique_ptr<Unit> ReadUnitEntry(std::string_view entry, EntryTally& tally) {
     if (rest.ends_with('.')) rest.remove_suffix(1);  // the entry's closing period
 
     const Header header = ReadHeader(rest);
-    const std::string name(Capped(Trim(header.name), MAX_FIELD_LINE));
-    unit->SetName(name.c_str());
+    const std::string name = NameText(header.name);
+    if (!name.empty()) unit->SetName(name.c_str());
     unit->SetNumber(std::max(header.number, 0));
 
     // The description follows the first "; ": no item, skill or flag holds one.
     std::string_view body = rest.substr(std::min(header.end, rest.size()));
     const std::size_t semicolon = body.find("; ");
     if (semicolon != std::string_view::npos) {
-        std::string_view description = body.substr(semicolon + 2);
-        while (!description.empty() && description.front() == ' ') description.remove_prefix(1);
-        description = Capped(description, MAX_FIELD_LINE);
+        const std::string_view description = DescriptionText(body.substr(semicolon + 2));
         if (!description.empty()) unit->description = std::make_unique<AString>(description);
         body = body.substr(0, semicolon);
     }

@@ -114,6 +114,9 @@ const UnitCase unitCases[] = {
     {"a name with commas and periods",
      "* Smith, Jones & Co. (77), 2 orcs [ORC].", "* Smith, Jones & Co. (77), 2 orcs [ORC]. Skills: none.", 77,
      UNIT_NORMAL, false, "", 0, 0},
+    {"signs a name may not hold go, and the spaces they leave at its ends",
+     "* \x01 \"Odd\" | (5), 2 orcs [ORC]. Skills: none; \t Tabbed.", "* Odd (5), 2 orcs [ORC]. Skills: none; Tabbed.",
+     5, UNIT_NORMAL, false, "", 0, 0},
     {"nothing but the marker", "* ", "* Unit. Skills: none.", 0, UNIT_MONSTER, false, "", 0, 0},
 };
 
