@@ -116,6 +116,7 @@ private:
     template <ArmySide side> void OnClear();
     template <ArmySide side> void OnBuilding();
     void OnRunBattle();
+    void OnEstimateOdds();  // ui/odds_command.cpp
     void OnExit();
 
     template <ArmySide side> bool HasSelectedUnit() const { return SelectedUnit(side) != nullptr; }
