@@ -19,9 +19,11 @@ void WriteForces(Battle& battle, const AList& side) {
 
 }  // namespace
 
-Battle::Battle(RandomState& random) : random(random) {}
+Battle::Battle(RandomState& random, BattleText text) : random(random), keepsText(text == BattleText::Kept) {}
 
-void Battle::AddLine(const AString& text) { lines.Append(new AString(text)); }
+void Battle::AddLine(const AString& text) {
+    if (keepsText) lines.Append(new AString(text));
+}
 
 void Battle::WriteSides(const AList& attackers, const AList& defenders) {
     const auto* firstAttacker = static_cast<const Location*>(attackers.Head());

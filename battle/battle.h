@@ -21,6 +21,15 @@ inline constexpr int MAX_ROUNDS = 100;
 // below this. A larger side is refused before anything changes.
 inline constexpr int MAX_ARMY_SOLDIERS = 1000000;
 
+// Whether a battle keeps its text. An odds run fights thousands of battles that
+// nobody reads; without the text it makes the same draws and leaves the units
+// exactly as with it.
+enum class BattleText { Kept, Skipped };
+
+// Who won a battle that was fought: nobody when both sides were routed together or
+// the rounds ran out.
+enum class BattleWinner { Neither, Attackers, Defenders };
+
 // One battle between two sides, and its text. The set-up hands it two lists of
 // Location (attackers and defenders, each led by the unit of its first element),
 // asks for the opening lines, runs the battle and has the text written out. The
@@ -29,8 +38,9 @@ inline constexpr int MAX_ARMY_SOLDIERS = 1000000;
 // Every random draw comes from the generator it was given, in the game's order.
 class Battle : public AListElem {
 public:
-    /// An empty battle drawing from the given generator.
-    explicit Battle(RandomState& random = ProgramRandom());
+    /// An empty battle drawing from the given generator ("Run Battle" passes the
+    /// program-wide one), keeping its text or not.
+    explicit Battle(RandomState& random, BattleText text = BattleText::Kept);
     Battle(const Battle&) = delete;
     Battle& operator=(const Battle&) = delete;
     ~Battle() override = default;
@@ -68,6 +78,14 @@ public:
     const AList& Lines() const { return lines; }
     /// Attacks made so far: normal strikes, camel charges and every attack of a special.
     int64_t AttacksMade() const { return attacksMade; }
+    /// Whether lines are kept; with BattleText::Skipped, AddLine keeps nothing.
+    bool KeepsText() const { return keepsText; }
+    /// The side that won, once Run has fought the battle.
+    BattleWinner Winner() const { return winner; }
+    /// Numbered rounds fought, 0 to MAX_ROUNDS (free rounds not counted).
+    int RoundsFought() const { return roundsFought; }
+    /// Silver among the spoils the winner shared out; 0 when none or undecided.
+    int64_t SpoilsSilver() const { return spoilsSilver; }
 
 private:
     /// The pursuit, the casualties and the spoils of a decided battle.
@@ -79,5 +97,9 @@ private:
 
     AList lines;  // the battle text, one AString per line
     RandomState& random;
+    bool keepsText = true;
     int64_t attacksMade = 0;
+    BattleWinner winner = BattleWinner::Neither;
+    int roundsFought = 0;
+    int64_t spoilsSilver = 0;
 };

@@ -5,6 +5,7 @@
 #include "battle/army.h"
 #include "battle/battle_text.h"
 #include "model/model.h"
+#include "rules/rules.h"
 
 namespace {
 
@@ -50,16 +51,22 @@ bool Battle::Run(AList& attackers, AList& defenders) {
     else if (d.tactics > a.tactics)
         FreeRound(d, a);
 
-    for (int i = 1; !a.IsRouted() && !d.IsRouted() && i <= MAX_ROUNDS; ++i) Round(i, a, d);
+    for (int i = 1; !a.IsRouted() && !d.IsRouted() && i <= MAX_ROUNDS; ++i) {
+        Round(i, a, d);
+        roundsFought = i;
+    }
 
     const bool attackersLose = (a.IsRouted() && !d.IsRouted()) || (a.Alive() == 0 && d.Alive() > 0);
     const bool defendersLose = (d.IsRouted() && !a.IsRouted()) || (d.Alive() == 0 && a.Alive() > 0);
-    if (attackersLose)
+    if (attackersLose) {
+        winner = BattleWinner::Defenders;
         FinishDecided(a, d, attackers);
-    else if (defendersLose)
+    } else if (defendersLose) {
+        winner = BattleWinner::Attackers;
         FinishDecided(d, a, defenders);
-    else
+    } else {
         FinishUndecided(a, d);
+    }
     return true;
 }
 
@@ -73,6 +80,7 @@ void Battle::FinishDecided(Army& loser, Army& winner, const AList& loserLocation
     loser.FinishLoser(*this, spoils);
     TakeSpoils(loserLocations, spoils);
     // The text is taken before the winner shares the spoils out.
+    spoilsSilver = spoils.GetNum(I_SILVER);
     const AString spoilsText =
         spoils.Head() ? AString("Spoils: ") + spoils.Report(false, true) + "." : AString("No spoils.");
     winner.FinishWinner(*this, spoils);

@@ -14,13 +14,16 @@ namespace {
 // Keeps the document's "Load Error" text for the command line to report.
 class LoadErrorCatcher : public MessageSink {
 public:
-    LoadErrorCatcher() { SetMessageSink(this); }
-    ~LoadErrorCatcher() override { SetMessageSink(nullptr); }
+    LoadErrorCatcher() : previous(SetMessageSink(this)) {}
+    ~LoadErrorCatcher() override { SetMessageSink(previous); }
     void Show(const char* title, const char* text) override {
         if (!caught.empty()) caught += '\n';
         caught += std::string(title) + ": " + text;
     }
     std::string caught;
+
+private:
+    MessageSink* previous;
 };
 
 /// The text with each CR LF of a message box turned into a plain line end.

@@ -1,6 +1,8 @@
 #include "core/message_sink.h"
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 
 namespace {
 
@@ -12,12 +14,22 @@ public:
 };
 
 StderrSink defaultSink;
-MessageSink* installed = nullptr;
+std::atomic<MessageSink*> installed{nullptr};
+// Held while a sink shows a message, so that messages from several threads never
+// interleave inside one sink, and while sinks are swapped, so that once a sink is
+// replaced no thread is still inside it. Recursive: a message box runs an event
+// loop, and a sink may swap sinks itself.
+std::recursive_mutex showing;
 
 }  // namespace
 
-void SetMessageSink(MessageSink* sink) { installed = sink; }
+MessageSink* SetMessageSink(MessageSink* sink) {
+    const std::lock_guard<std::recursive_mutex> lock(showing);
+    return installed.exchange(sink);
+}
 
-MessageSink& CurrentMessageSink() { return installed ? *installed : defaultSink; }
-
-void ShowMessage(const char* title, const char* text) { CurrentMessageSink().Show(title, text); }
+void ShowMessage(const char* title, const char* text) {
+    const std::lock_guard<std::recursive_mutex> lock(showing);
+    MessageSink* sink = installed.load();
+    (sink ? *sink : defaultSink).Show(title, text);
+}

@@ -1,6 +1,5 @@
 #include "setup/main_doc.h"
 
-#include "battle/battle.h"
 #include "core/field_writer.h"
 #include "core/random.h"
 #include "setup/replace_file.h"
@@ -9,20 +8,6 @@
 #include <unordered_set>
 
 namespace {
-
-/// Copies every unit of the side into the survivors, in army order (loose units first,
-/// then building by building), and lists each copy at the battle site.
-void CopySide(const UnitList& loose, const ObjectList& buildings, UnitList& survivors, AList& locations,
-              ARegion& site) {
-    auto enlist = [&](const Unit& unit) {
-        auto* copy = new Unit(unit);  // keeps the building it came from
-        survivors.Append(copy);
-        locations.Append(new Location(copy, &site));
-    };
-    for (const Unit* u = loose.First(); u; u = UnitList::Next(u)) enlist(*u);
-    for (const Object* o = buildings.First(); o; o = ObjectList::Next(o))
-        for (const Unit* u = o->units.First(); u; u = UnitList::Next(u)) enlist(*u);
-}
 
 /// Puts the survivors that still have figures back into the side: into their building
 /// when the side has held it since the battle, else among the loose units. The dead are
@@ -57,37 +42,39 @@ std::unordered_set<const Object*> BuildingsOf(const ObjectList& buildings) {
 
 }  // namespace
 
-bool CMainDoc::RunBattle() {
-    if (!CanRunBattle()) return false;
+BattleRefusal CMainDoc::Refusal() const {
+    if (!containersReady) return BattleRefusal::NoUnitOnEitherSide;
+    return UnitRefusal({*attackerUnits, *attackerObjects}, {*defenderUnits, *defenderObjects});
+}
+
+FoughtBattle CMainDoc::FightBattle(RandomState& random, ::BattleText text) const {
+    if (!containersReady) {
+        FoughtBattle refused;
+        refused.refusal = BattleRefusal::NoUnitOnEitherSide;
+        return refused;
+    }
+    return FightCopies({*attackerUnits, *attackerObjects}, {*defenderUnits, *defenderObjects}, settings.terrain,
+                       random, text);
+}
+
+void CMainDoc::AcceptBattle(FoughtBattle&& fought) {
     DiscardResults();
-
-    auto battle = std::make_unique<Battle>(ProgramRandom());
-    AList attackers;  // of Location; they own nothing
-    AList defenders;
-    attackerSurvivors = std::make_unique<UnitList>();
-    defenderSurvivors = std::make_unique<UnitList>();
-    // Buildings take no part: every unit fights in the open of one shared region.
-    auto site = std::make_unique<ARegion>();
-    site->terrain = settings.terrain;
-
-    CopySide(*attackerUnits, *attackerObjects, *attackerSurvivors, attackers, *site);
-    CopySide(*defenderUnits, *defenderObjects, *defenderSurvivors, defenders, *site);
+    if (!fought.Fought() || !fought.text || !containersReady) return;
+    attackerSurvivors = std::move(fought.attackers);
+    defenderSurvivors = std::move(fought.defenders);
+    battleText = std::move(fought.text);
     attackerBattleBuildings = BuildingsOf(*attackerObjects);
     defenderBattleBuildings = BuildingsOf(*defenderObjects);
+    WriteResultsFile();
+}
 
-    bool fought = false;
-    if (attackers.Count() > 0 && defenders.Count() > 0) {
-        battle->WriteSides(attackers, defenders);
-        // The battle refuses a side without any man or monster; nothing was fought then.
-        fought = battle->Run(attackers, defenders);
-        if (fought) {
-            battleText = std::make_unique<TextBuffer>();
-            battle->WriteReport(*battleText);
-            WriteResultsFile();
-        }
-    }
-    if (!fought) DiscardResults();
-    return fought;
+bool CMainDoc::RunBattle() {
+    lastRefusal = Refusal();
+    if (lastRefusal != BattleRefusal::None) return false;
+    FoughtBattle fought = FightBattle(ProgramRandom(), ::BattleText::Kept);
+    lastRefusal = fought.refusal;
+    AcceptBattle(std::move(fought));
+    return lastRefusal == BattleRefusal::None;
 }
 
 void CMainDoc::UpdateArmiesWithSurvivors() {

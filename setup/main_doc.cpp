@@ -84,22 +84,7 @@ void CMainDoc::NumberDefenders() {
     defenderObjects->Renumber(DEFENDER_FIRST_OBJECT);
 }
 
-namespace {
-
-/// Whether the side holds a unit, loose or inside one of its buildings.
-bool SideHasUnit(const UnitList& loose, const ObjectList& buildings) {
-    if (loose.Count() > 0) return true;
-    for (const Object* o = buildings.First(); o; o = ObjectList::Next(o))
-        if (o->units.Count() > 0) return true;
-    return false;
-}
-
-}  // namespace
-
-bool CMainDoc::CanRunBattle() const {
-    return containersReady && SideHasUnit(*attackerUnits, *attackerObjects) &&
-           SideHasUnit(*defenderUnits, *defenderObjects);
-}
+bool CMainDoc::CanRunBattle() const { return containersReady && Refusal() == BattleRefusal::None; }
 
 bool CMainDoc::HasSurvivors() const { return attackerSurvivors && defenderSurvivors; }
 

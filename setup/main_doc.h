@@ -3,6 +3,8 @@
 #include "core/alist.h"
 #include "core/text_buffer.h"
 #include "model/model.h"
+#include "setup/battle_refusal.h"
+#include "setup/fought_battle.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -137,11 +139,26 @@ public:
     void NumberDefenders();
     /// True when both sides hold at least one unit, loose or in a building.
     bool CanRunBattle() const;
+    /// Why the set-up cannot be fought as it stands (a side without a unit), without
+    /// fighting; BattleRefusal::None when both sides hold units.
+    BattleRefusal Refusal() const;
+    /// Fights copies of both armies on the chosen terrain, drawing from a copy of
+    /// `random` that is handed back to it only when the battle was fought. The document
+    /// is not changed, so any number of threads may fight it at once while nobody edits
+    /// it, each with a generator of its own.
+    FoughtBattle FightBattle(RandomState& random, ::BattleText text) const;
+    /// Keeps a battle fought by FightBattle (with its text) as the last battle's results,
+    /// the copies as survivors, and writes the results file. A refused battle only drops
+    /// the previous results.
+    void AcceptBattle(FoughtBattle&& fought);
     /// True when a battle was fought: over copies of every unit (the armies stay
-    /// untouched), keeping the copies as survivors and the battle text, and writing the
-    /// results file. False, with nothing done, when CanRunBattle is false; false, with
-    /// the previous results gone, when a side has no man or monster to fight with.
+    /// untouched), on the program-wide generator, keeping the copies as survivors and
+    /// the battle text, and writing the results file. False, with nothing done, when
+    /// CanRunBattle is false; false, with the previous results gone, when a side has no
+    /// man or monster to fight with, too many, or not enough memory. LastRefusal says why.
     bool RunBattle();
+    /// Why the last RunBattle fought nothing; BattleRefusal::None after a battle.
+    BattleRefusal LastRefusal() const { return lastRefusal; }
     /// True when both survivor lists exist, whatever they hold.
     bool HasSurvivors() const;
     /// Replaces the armies' units by the survivors that still have figures, in their old
@@ -230,6 +247,7 @@ private:
     std::unordered_set<const Object*> defenderBattleBuildings;
 
     FormSettings settings;
+    BattleRefusal lastRefusal = BattleRefusal::None;
     bool containersReady = false;
     bool autosaveArmed = false;
     bool modified = false;

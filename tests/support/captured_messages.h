@@ -5,11 +5,12 @@
 
 #include "core/message_sink.h"
 
-// Captures the messages ("Error", "Load Error") the logic shows while a test runs.
+// Captures the messages ("Error", "Load Error") the logic shows while a test runs,
+// and puts back the sink it replaced when it goes.
 class CapturedMessages : public MessageSink {
 public:
-    CapturedMessages() { SetMessageSink(this); }
-    ~CapturedMessages() override { SetMessageSink(nullptr); }
+    CapturedMessages() : previous(SetMessageSink(this)) {}
+    ~CapturedMessages() override { SetMessageSink(previous); }
     CapturedMessages(const CapturedMessages&) = delete;
     CapturedMessages& operator=(const CapturedMessages&) = delete;
 
@@ -30,4 +31,7 @@ public:
 
     std::vector<std::string> titles;
     std::vector<std::string> texts;
+
+private:
+    MessageSink* previous;
 };
