@@ -126,6 +126,26 @@ TEST_F(CliTest, ResultsThatCannotReachStandardOutputAreToldWithTheReason) {
     EXPECT_EQ(RunCli({"run", "--", example}, work.string()).out, InProcessResults(1));
 }
 
+TEST_F(CliTest, ABattleThatDoesNotFitIntoMemoryIsRefusedWithItsOwnCode) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#else
+    // A million men a side is a legal battle that needs about 330 MB; the limit leaves
+    // far less, so building the soldiers runs out of memory.
+    const std::string huge = ExampleWith("huge.btl", [](CMainDoc& doc) {
+        UnitList::Next(doc.AttackerUnits()->First())->SetItem(I_PLAINSMAN, 999000);
+        doc.DefenderUnits()->First()->SetItem(I_PLAINSMAN, 999000);
+    });
+    const std::string errPath = dir.File("err.txt");
+    const int status = std::system(("ulimit -v 150000 && '" + std::string(TBS_CLI) + "' run '" + huge + "' >'" +
+                                    dir.File("out.txt") + "' 2>'" + errPath + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 6);
+    EXPECT_EQ(ReadBytes(errPath), "tbs-cli: not enough memory to fight this battle\n");
+    EXPECT_EQ(ReadBytes(dir.File("out.txt")), "");
+#endif
+}
+
 TEST_F(CliTest, DescribeListsTheSetUpAsTheDesignFormShowsIt) {
     const CliResult run = RunCli({"describe", example}, work.string());
     EXPECT_EQ(run.code, 0);
@@ -190,7 +210,7 @@ TEST_F(CliTest, EachFailureHasItsOwnExitCodeAndMessage) {
         {"foreign battle file", {"describe", foreign}, 4, "\nThis appears to be an TesMap battle file.\n"},
         {"empty file", {"run", empty}, 4, "is empty: not a battle file"},
         {"damaged file", {"run", damaged}, 4, "Load Error: Damaged Battle File:\n" + damaged + "\n"},
-        {"no defenders", {"run", noDefenders}, 5, "the defenders have no unit"},
+        {"no defenders", {"run", noDefenders}, 5, "the battle cannot be fought: the defenders have no unit"},
         {"no defender with figures", {"run", nobody}, 5, "no man or monster"},
         {"side too large to fight", {"run", horde}, 5, "more than 1000000 men and monsters"},
     };
