@@ -214,6 +214,11 @@ void COddsWindow::StartRun()
     timer.Start(kPollMilliseconds);
 }
 
+int64_t COddsWindow::BattlesDone() const
+{
+    return job ? job->Done() : 0;
+}
+
 void COddsWindow::CancelRun()
 {
     if (!job) return;
@@ -244,7 +249,7 @@ void COddsWindow::Poll()
     gauge->SetValue(kGaugeRange);
     progressText->SetLabel(ToWx(CountText(ended->tally.Battles()) + " battles, " + DurationText(seconds)));
     headline->SetLabel(ToWx(EndText(*ended, seconds)));
-    result = std::move(ended);
+    result = std::shared_ptr<const OddsResult>(std::move(ended));
     ShowResult();
 }
 
@@ -262,9 +267,18 @@ void COddsWindow::ShowProgress()
 void COddsWindow::ShowResult()
 {
     FillFiguresTable(figures, *result, *setUp);
-    const std::array<OddsChart, CHARTS> kinds = {OddsChart::AttackersLeft, OddsChart::DefendersLeft,
-                                                 OddsChart::Rounds};
-    for (std::size_t i = 0; i < charts.size(); ++i) charts[i]->ShowChart(*result, *setUp, kinds[i]);
+    //                                   title                                x label                 y label          bars
+    static const ChartTitles kTitles[CHARTS] = {
+        {"Attackers' men and monsters left", "men and monsters left", "% of battles", 0x4e79a7},
+        {"Defenders' men and monsters left", "men and monsters left", "% of battles", 0xe15759},
+        {"Rounds fought",                    "rounds",                "% of battles", 0x59a14f},
+    };
+    const Histogram* histograms[CHARTS] = {&result->tally.sideLeft[0].histogram, &result->tally.sideLeft[1].histogram,
+                                           &result->tally.rounds.histogram};
+    for (std::size_t i = 0; i < charts.size(); ++i)
+        charts[i]->SetChart([shown = result, histogram = histograms[i], titles = kTitles[i]](double w, double h) {
+            return LayOutHistogram(*histogram, w, h, titles);
+        });
     outcomes->ShowOutcomes(*result, *setUp);
     Layout();
 }

@@ -45,6 +45,8 @@ public:
     void CancelRun();
     /// True while a run is going on.
     bool Running() const { return job != nullptr; }
+    /// Battles the running run has fought so far; 0 when none runs.
+    int64_t BattlesDone() const;
     /// Takes the run's progress and, once it ended, its result; the timer calls it.
     void Poll();
     /// Opens the text of battle `battle` of the shown run in a window of its own.
@@ -83,7 +85,7 @@ private:
 
     std::shared_ptr<const OddsSetUp> setUp;
     std::unique_ptr<COddsJob> job;
-    std::unique_ptr<OddsResult> result;
+    std::shared_ptr<const OddsResult> result;  // the charts hold it too
     wxTimer timer;
 
     wxRadioButton* countChoice = nullptr;
