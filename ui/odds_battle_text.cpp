@@ -1,17 +1,38 @@
 #include "ui/odds_battle_text.h"
 
-#include "core/text_buffer.h"
+#include "core/field_writer.h"
 #include "odds/odds_setup.h"
+#include "setup/main_doc.h"
 #include "ui/wx_text.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include <cstdio>
+#include <cstdlib>
+
+// The battle goes through a scratch document of no armies, never started (no "tbs.dat")
+// and with no results file, so that its results are written by the document's own
+// writer, byte for byte as "Run Battle" writes "battle.txt".
 std::string SampleBattleText(const OddsSetUp& setUp, uint32_t seed, int64_t battle)
 {
-    const FoughtBattle fought = setUp.Fight(seed, battle, BattleText::Kept);
-    return fought.text ? std::string(fought.text->Text(), static_cast<std::size_t>(fought.text->Length())) : "";
+    CMainDoc scratch;
+    scratch.SetResultsPath("");
+    if (!scratch.MakeContainers()) return {};
+    scratch.AcceptBattle(setUp.Fight(seed, battle, BattleText::Kept));
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    std::FILE* memory = open_memstream(&bytes, &size);
+    if (!memory) return {};
+    FieldWriter out;
+    out.Attach(memory);
+    scratch.WriteResults(out);
+    const bool written = out.Close();
+    std::fclose(memory);
+    std::string text = written && bytes ? std::string(bytes, size) : std::string();
+    std::free(bytes);
+    return text;
 }
 
 COddsBattleText::COddsBattleText(wxWindow* parent, const std::string& title, const std::string& text)

@@ -1,7 +1,6 @@
 #include "ui/odds_figures_table.h"
 
-#include "odds/odds_run.h"
-#include "odds/odds_setup.h"
+#include "odds/odds_report.h"
 #include "ui/odds_text.h"
 #include "ui/wx_text.h"
 
@@ -50,12 +49,12 @@ Row SpreadRow(const std::string& figure, const Spread& spread, int64_t wipedOut 
     return row;
 }
 
-std::vector<Row> FigureRows(const OddsResult& result, const OddsSetUp& setUp)
+std::vector<Row> FigureRows(const OddsReport& report)
 {
-    const OddsTally& tally = result.tally;
+    const OddsTally& tally = report.tally;
     const int64_t battles = tally.Battles();
     std::vector<Row> rows;
-    rows.push_back({"Battles fought", CountText(battles), "seed " + std::to_string(result.request.seed)});
+    rows.push_back({"Battles fought", CountText(battles), "seed " + std::to_string(report.seed)});
     rows.push_back(ShareRow("Attackers win", tally.Wins(BattleWinner::Attackers), battles));
     rows.push_back(ShareRow("Defenders win", tally.Wins(BattleWinner::Defenders), battles));
     rows.push_back(ShareRow("Neither side wins", tally.Wins(BattleWinner::Neither), battles));
@@ -64,7 +63,7 @@ std::vector<Row> FigureRows(const OddsResult& result, const OddsSetUp& setUp)
                     MeanText(battles > 0 ? static_cast<double>(tally.spoilsSilver) / static_cast<double>(battles) : 0)});
     rows.push_back(SpreadRow("Attackers' men and monsters left", tally.sideLeft[0], tally.sideWipedOut[0], battles));
     rows.push_back(SpreadRow("Defenders' men and monsters left", tally.sideLeft[1], tally.sideWipedOut[1], battles));
-    const std::vector<OddsUnit>& units = setUp.Units();
+    const std::vector<OddsUnit>& units = report.units;
     for (std::size_t i = 0; i < units.size() && i < tally.units.size(); ++i) {
         const std::string name = std::to_string(units[i].number) + " " + units[i].name + " (of " +
                                  CountText(units[i].figures) + ")";
@@ -86,16 +85,18 @@ wxListCtrl* MakeFiguresTable(wxWindow* parent)
     return table;
 }
 
-void FillFiguresTable(wxListCtrl* table, const OddsResult& result, const OddsSetUp& setUp)
+void FillFiguresTable(wxListCtrl* table, const OddsReport& report)
 {
     table->Freeze();
     table->DeleteAllItems();
     long index = 0;
-    for (const Row& row : FigureRows(result, setUp)) {
+    for (const Row& row : FigureRows(report)) {
         table->InsertItem(index, ToWx(row[0]));
         for (std::size_t column = 1; column < row.size() && column < COLUMNS; ++column)
             table->SetItem(index, static_cast<int>(column), ToWx(row[column]));
         ++index;
     }
+    // Each column as wide as its widest entry or its heading.
+    for (int column = 0; column < COLUMNS; ++column) table->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
     table->Thaw();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-struct OddsResult;
-class OddsSetUp;
+struct OddsReport;
 class wxListCtrl;
 class wxWindow;
 
@@ -12,4 +11,4 @@ class wxWindow;
 /// An empty table with its columns, for the window to place.
 wxListCtrl* MakeFiguresTable(wxWindow* parent);
 /// Refills the table with the figures of the run.
-void FillFiguresTable(wxListCtrl* table, const OddsResult& result, const OddsSetUp& setUp);
+void FillFiguresTable(wxListCtrl* table, const OddsReport& report);

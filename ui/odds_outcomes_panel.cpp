@@ -1,7 +1,6 @@
 #include "ui/odds_outcomes_panel.h"
 
-#include "odds/odds_run.h"
-#include "odds/odds_setup.h"
+#include "odds/odds_report.h"
 #include "ui/odds_text.h"
 #include "ui/wx_text.h"
 
@@ -25,14 +24,14 @@ const char* WinnerText(BattleWinner winner)
 }
 
 /// "Survivors: 1000 Horde, 2000 Guards", or "Nobody survives".
-std::string SurvivorsText(const OutcomeKey& key, const OddsSetUp& setUp)
+std::string SurvivorsText(const OutcomeClass& outcome, const OddsReport& report)
 {
     std::string text;
-    const std::vector<OddsUnit>& units = setUp.Units();
-    for (std::size_t i = 0; i < units.size() && i < key.survivors.size(); ++i) {
-        if (!key.survivors[i]) continue;
+    for (int32_t number : outcome.survivors) {
         text += text.empty() ? "Survivors: " : ", ";
-        text += std::to_string(units[i].number) + " " + units[i].name;
+        text += std::to_string(number);
+        for (const OddsUnit& unit : report.units)
+            if (unit.number == number) text += " " + unit.name;
     }
     return text.empty() ? "Nobody survives" : text;
 }
@@ -47,7 +46,7 @@ COddsOutcomesPanel::COddsOutcomesPanel(wxWindow* parent, std::function<void(int6
     SetSizer(new wxFlexGridSizer(4, FromDIP(wxSize(12, 2))));
 }
 
-void COddsOutcomesPanel::ShowOutcomes(const OddsResult& result, const OddsSetUp& setUp)
+void COddsOutcomesPanel::ShowOutcomes(const OddsReport& report)
 {
     Freeze();
     DestroyChildren();
@@ -56,28 +55,19 @@ void COddsOutcomesPanel::ShowOutcomes(const OddsResult& result, const OddsSetUp&
     auto* grid = new wxFlexGridSizer(4, FromDIP(wxSize(12, 2)));
     grid->AddGrowableCol(2, 1);
 
-    // Most frequent first; of equal ones, the one met first.
-    using Entry = std::pair<const OutcomeKey*, const OutcomeCount*>;
-    std::vector<Entry> classes;
-    for (const auto& [key, count] : result.tally.outcomes) classes.emplace_back(&key, &count);
-    std::sort(classes.begin(), classes.end(), [](const Entry& a, const Entry& b) {
-        if (a.second->battles != b.second->battles) return a.second->battles > b.second->battles;
-        return a.second->firstBattle < b.second->firstBattle;
-    });
-
-    const int64_t total = std::max<int64_t>(result.tally.Battles(), 1);
+    const std::vector<OutcomeClass> classes = OutcomeClasses(report);  // most frequent first
+    const int64_t total = std::max<int64_t>(report.tally.Battles(), 1);
     const int flags = wxALIGN_CENTER_VERTICAL;
     for (std::size_t i = 0; i < classes.size() && i < MAX_SHOWN; ++i) {
-        const auto& [key, count] = classes[i];
-        grid->Add(new wxStaticText(this, wxID_ANY,
-                                   ToWx(PercentText(static_cast<double>(count->battles) / static_cast<double>(total)))),
-                  0, flags | wxALIGN_RIGHT | wxLEFT, FromDIP(4));
-        grid->Add(new wxStaticText(this, wxID_ANY, WinnerText(key->winner)), 0, flags);
-        auto* survivors = new wxStaticText(this, wxID_ANY, ToWx(SurvivorsText(*key, setUp)), wxDefaultPosition,
+        const OutcomeClass& outcome = classes[i];
+        const std::string share = PercentText(static_cast<double>(outcome.battles) / static_cast<double>(total));
+        grid->Add(new wxStaticText(this, wxID_ANY, ToWx(share)), 0, flags | wxALIGN_RIGHT | wxLEFT, FromDIP(4));
+        grid->Add(new wxStaticText(this, wxID_ANY, WinnerText(outcome.winner)), 0, flags);
+        auto* survivors = new wxStaticText(this, wxID_ANY, ToWx(SurvivorsText(outcome, report)), wxDefaultPosition,
                                            wxDefaultSize, wxST_ELLIPSIZE_END);
         survivors->SetToolTip(survivors->GetLabel());
         grid->Add(survivors, 1, flags | wxEXPAND);
-        const int64_t battle = count->firstBattle;
+        const int64_t battle = outcome.firstBattle;
         auto* button = new wxButton(this, wxID_ANY, ToWx("Show Battle " + CountText(battle)));
         button->Bind(wxEVT_BUTTON, [this, battle](wxCommandEvent&) { show(battle); });
         grid->Add(button, 0, flags | wxRIGHT, FromDIP(4));
@@ -85,6 +75,7 @@ void COddsOutcomesPanel::ShowOutcomes(const OddsResult& result, const OddsSetUp&
         battles.push_back(battle);
     }
     if (classes.size() > MAX_SHOWN) {
+        grid->AddSpacer(0);
         grid->AddSpacer(0);
         grid->Add(new wxStaticText(this, wxID_ANY,
                                    ToWx("and " + CountText(static_cast<int64_t>(classes.size() - MAX_SHOWN)) +

@@ -6,8 +6,7 @@
 #include <functional>
 #include <vector>
 
-struct OddsResult;
-class OddsSetUp;
+struct OddsReport;
 class wxButton;
 
 // The outcome classes of an odds run, most frequent first: one line per class with
@@ -19,7 +18,7 @@ public:
     COddsOutcomesPanel(wxWindow* parent, std::function<void(int64_t battle)> show);
 
     /// Lists the classes of the run (at most MAX_SHOWN; a line says how many more).
-    void ShowOutcomes(const OddsResult& result, const OddsSetUp& setUp);
+    void ShowOutcomes(const OddsReport& report);
 
     /// The buttons shown, most frequent class first, and the battle each shows.
     const std::vector<wxButton*>& Buttons() const { return buttons; }

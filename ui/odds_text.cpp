@@ -41,7 +41,9 @@ std::string DurationText(double seconds)
 {
     char text[32];
     if (!(seconds >= 0)) seconds = 0;
-    if (seconds < 10)
+    if (seconds < 1)
+        std::snprintf(text, sizeof text, "%.2f s", seconds);
+    else if (seconds < 10)
         std::snprintf(text, sizeof text, "%.1f s", seconds);
     else if (seconds < 60)
         std::snprintf(text, sizeof text, "%.0f s", seconds);

@@ -12,5 +12,5 @@ std::string CountText(int64_t value);
 std::string PercentText(double share);
 /// A mean as "12.3", or "12" when it is whole.
 std::string MeanText(double value);
-/// A time as "0.4 s", "12 s" or "3 min 05 s".
+/// A time as "0.04 s", "2.5 s", "12 s" or "3 min 05 s".
 std::string DurationText(double seconds);

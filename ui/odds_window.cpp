@@ -43,11 +43,11 @@ void TellRefusal(BattleRefusal refusal)
 }
 
 /// The line under the progress bar once a run has ended.
-std::string EndText(const OddsResult& result, double seconds)
+std::string EndText(const OddsReport& report, double seconds)
 {
-    const std::string fought = CountText(result.tally.Battles()) + " battles";
+    const std::string fought = CountText(report.tally.Battles()) + " battles";
     const std::string time = " in " + DurationText(seconds);
-    switch (result.stop) {
+    switch (report.stop) {
         case OddsStop::Count: return fought + " fought" + time + ".";
         case OddsStop::Precision: return "Precision reached after " + fought + time + ".";
         case OddsStop::Limit:
@@ -78,7 +78,7 @@ COddsWindow::COddsWindow(wxWindow* parent, const CMainDoc& doc)
     SetEscapeId(wxID_CLOSE);
     startButton->SetDefault();
 
-    SetSize(FromDIP(wxSize(1100, 820)));
+    SetSize(FromDIP(wxSize(1200, 860)));
     SetMinSize(FromDIP(wxSize(760, 560)));
     CentreOnParent();
 
@@ -108,7 +108,7 @@ wxSizer* COddsWindow::MakeRequestRow()
                               static_cast<int>(MAX_ODDS_BATTLES), static_cast<int>(DEFAULT_ODDS_BATTLES));
     row->Add(countBox, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 3 * kGap);
 
-    precisionChoice = new wxRadioButton(this, wxID_ANY, "&Precision: \u00b1");
+    precisionChoice = new wxRadioButton(this, wxID_ANY, wxString::FromUTF8("&Precision: \u00b1"));
     row->Add(precisionChoice, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kGap);
     precisionBox = new wxSpinCtrlDouble(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
                                         0.05, 10.0, 0.5, 0.05);
@@ -154,22 +154,22 @@ wxSizer* COddsWindow::MakeProgressRow()
     return row;
 }
 
-// The figures on the left, the three charts on the right, the outcome classes below.
+// The figures above the outcome classes on the left, the three charts on the right.
 wxSizer* COddsWindow::MakeResultsArea()
 {
-    auto* area = new wxBoxSizer(wxVERTICAL);
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    auto* area = new wxBoxSizer(wxHORIZONTAL);
+    auto* left = new wxBoxSizer(wxVERTICAL);
     figures = MakeFiguresTable(this);
-    top->Add(figures, 5, wxEXPAND | wxRIGHT, kGap);
+    left->Add(figures, 3, wxEXPAND | wxBOTTOM, kGap);
+    outcomes = new COddsOutcomesPanel(this, [this](int64_t battle) { ShowSampleBattle(battle); });
+    left->Add(outcomes, 2, wxEXPAND);
+    area->Add(left, 6, wxEXPAND | wxRIGHT, kGap);
     auto* chartColumn = new wxBoxSizer(wxVERTICAL);
     for (std::size_t i = 0; i < charts.size(); ++i) {
         charts[i] = new COddsChartPanel(this);
         chartColumn->Add(charts[i], 1, wxEXPAND | (i + 1 < charts.size() ? wxBOTTOM : 0), kGap);
     }
-    top->Add(chartColumn, 4, wxEXPAND);
-    area->Add(top, 3, wxEXPAND | wxBOTTOM, kGap);
-    outcomes = new COddsOutcomesPanel(this, [this](int64_t battle) { ShowSampleBattle(battle); });
-    area->Add(outcomes, 1, wxEXPAND);
+    area->Add(chartColumn, 5, wxEXPAND);
     return area;
 }
 
@@ -248,8 +248,8 @@ void COddsWindow::Poll()
     }
     gauge->SetValue(kGaugeRange);
     progressText->SetLabel(ToWx(CountText(ended->tally.Battles()) + " battles, " + DurationText(seconds)));
-    headline->SetLabel(ToWx(EndText(*ended, seconds)));
-    result = std::shared_ptr<const OddsResult>(std::move(ended));
+    report = std::make_shared<const OddsReport>(MakeReport(*setUp, *ended));
+    headline->SetLabel(ToWx(EndText(*report, seconds)));
     ShowResult();
 }
 
@@ -266,28 +266,21 @@ void COddsWindow::ShowProgress()
 
 void COddsWindow::ShowResult()
 {
-    FillFiguresTable(figures, *result, *setUp);
-    //                                   title                                x label                 y label          bars
-    static const ChartTitles kTitles[CHARTS] = {
-        {"Attackers' men and monsters left", "men and monsters left", "% of battles", 0x4e79a7},
-        {"Defenders' men and monsters left", "men and monsters left", "% of battles", 0xe15759},
-        {"Rounds fought",                    "rounds",                "% of battles", 0x59a14f},
-    };
-    const Histogram* histograms[CHARTS] = {&result->tally.sideLeft[0].histogram, &result->tally.sideLeft[1].histogram,
-                                           &result->tally.rounds.histogram};
+    FillFiguresTable(figures, *report);
+    // One layout step for the window and the plot files: the panels draw OddsCharts at their own size.
     for (std::size_t i = 0; i < charts.size(); ++i)
-        charts[i]->SetChart([shown = result, histogram = histograms[i], titles = kTitles[i]](double w, double h) {
-            return LayOutHistogram(*histogram, w, h, titles);
+        charts[i]->SetChart([shown = report, i](double width, double height) {
+            return OddsCharts(*shown, width, height)[i];
         });
-    outcomes->ShowOutcomes(*result, *setUp);
+    outcomes->ShowOutcomes(*report);
     Layout();
 }
 
 void COddsWindow::ShowSampleBattle(int64_t battle)
 {
-    if (!result) return;
+    if (!report) return;
     wxBusyCursor busy;
-    const uint32_t seed = result->request.seed;
+    const uint32_t seed = report->seed;
     const std::string text = SampleBattleText(*setUp, seed, battle);
     auto* window = new COddsBattleText(this, "Battle " + CountText(battle) + " of seed " + std::to_string(seed), text);
     window->Show();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "odds/odds_run.h"
+#include "odds/odds_report.h"
 
 #include <wx/dialog.h>
 #include <wx/timer.h>
@@ -52,8 +52,8 @@ public:
     /// Opens the text of battle `battle` of the shown run in a window of its own.
     void ShowSampleBattle(int64_t battle);
 
-    /// The shown run's result; nullptr before the first run ended.
-    const OddsResult* Result() const { return result.get(); }
+    /// The report of the run shown; nullptr before the first run ended.
+    const OddsReport* Report() const { return report.get(); }
     const OddsSetUp& SetUp() const { return *setUp; }
 
     // The controls, for the tests.
@@ -85,7 +85,7 @@ private:
 
     std::shared_ptr<const OddsSetUp> setUp;
     std::unique_ptr<COddsJob> job;
-    std::shared_ptr<const OddsResult> result;  // the charts hold it too
+    std::shared_ptr<const OddsReport> report;  // the charts hold it too
     wxTimer timer;
 
     wxRadioButton* countChoice = nullptr;

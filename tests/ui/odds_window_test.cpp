@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "core/text_buffer.h"
 #include "odds/odds_setup.h"
+#include "odds/seeded_random.h"
 #include "setup/main_doc.h"
 #include "ui/main_frame.h"
 #include "ui/odds_battle_text.h"
@@ -166,7 +167,7 @@ TEST_F(OddsWindow, ARunShowsItsFiguresChartsAndOutcomes)
     EXPECT_FALSE(odds.CancelButton()->IsEnabled());
     RunToEnd(odds, 2000);
 
-    const OddsResult* result = odds.Result();
+    const OddsReport* result = odds.Report();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->stop, OddsStop::Count);
     EXPECT_EQ(result->tally.Battles(), 2000);
@@ -204,38 +205,42 @@ TEST_F(OddsWindow, ARunShowsItsFiguresChartsAndOutcomes)
     ASSERT_FALSE(samples.empty());
 }
 
-TEST_F(OddsWindow, AClassButtonShowsItsSampleBattleFoughtAgain)
+// A class's button shows its first battle exactly as "battle.txt" would hold it had
+// "Run Battle" fought that battle: the document's own battle on that battle's generator.
+TEST_F(OddsWindow, AClassButtonShowsItsSampleBattleAsRunBattleWouldWriteIt)
 {
     GiveArmies(20, 15);
     COddsWindow& odds = OpenOdds();
     RunToEnd(odds, 1000);
-    const OddsResult* result = odds.Result();
-    ASSERT_NE(result, nullptr);
+    const OddsReport* report = odds.Report();
+    ASSERT_NE(report, nullptr);
     COddsOutcomesPanel* outcomes = odds.Outcomes();
     ASSERT_GE(outcomes->Buttons().size(), 2u) << "a set-up of several outcomes is wanted";
+    const std::vector<OutcomeClass> classes = OutcomeClasses(*report);
 
     for (std::size_t i = 0; i < 2; ++i) {
         const int64_t battle = outcomes->SampleBattles()[i];
+        EXPECT_EQ(battle, classes[i].firstBattle) << "class " << i;
         Click(outcomes->Buttons()[i]);
         COddsBattleText* shown = NewestWindow<COddsBattleText>();
         ASSERT_NE(shown, nullptr) << "class " << i;
-        wxString expected = wxString::FromUTF8(SampleBattleText(odds.SetUp(), 1, battle));
+        EXPECT_FALSE(shown->TextBox()->IsEditable());
+
+        odds.Raise();
+        const RandomState kept = ProgramRandom();
+        SeedRandom(ProgramRandom(), report->seed, static_cast<uint32_t>(battle));
+        RunBattle();
+        ProgramRandom() = kept;
+        wxString expected = wxString::FromUTF8(FileBytes(ProgramFile("battle.txt")));
         expected.Replace("\r\n", "\n");
         EXPECT_FALSE(expected.empty());
         EXPECT_EQ(shown->TextBox()->GetValue(), expected) << "class " << i;
-        EXPECT_FALSE(shown->TextBox()->IsEditable());
 
-        // The battle shown belongs to its class: same winner, same survivors.
-        const FoughtBattle fought = odds.SetUp().Fight(1, battle, BattleText::Skipped);
-        bool found = false;
-        for (const auto& [key, count] : result->tally.outcomes)
-            if (count.firstBattle == battle) {
-                found = true;
-                EXPECT_EQ(key.winner, fought.winner) << "class " << i;
-            }
-        EXPECT_TRUE(found) << "battle " << battle << " is no class's first battle";
+        // And it is a battle of its class: same winner.
+        EXPECT_EQ(odds.SetUp().Fight(report->seed, battle, BattleText::Skipped).winner, classes[i].winner)
+            << "class " << i;
         shown->Close();
-        Pump();
+        ChooseMenu(ID_CLOSE_RESULTS);
     }
 }
 
@@ -265,15 +270,15 @@ TEST_F(OddsWindow, NoEndingOfARunTouchesTheDocumentOrTheBattle)
         ASSERT_TRUE(odds.Running()) << c.name;
         if (c.ending == Ending::Completed) {
             ASSERT_TRUE(WaitFor([&] { return !odds.Running(); })) << c.name;
-            EXPECT_NE(odds.Result(), nullptr) << c.name;
+            EXPECT_NE(odds.Report(), nullptr) << c.name;
         } else {
             ASSERT_TRUE(WaitFor([&] { return odds.BattlesDone() > 0; })) << c.name;
             if (c.ending == Ending::Cancelled) {
                 Click(odds.CancelButton());
                 ASSERT_TRUE(WaitFor([&] { return !odds.Running(); }, 5)) << c.name;
-                ASSERT_NE(odds.Result(), nullptr) << c.name;
-                EXPECT_EQ(odds.Result()->stop, OddsStop::Cancelled) << c.name;
-                EXPECT_LT(odds.Result()->tally.Battles(), 5000000) << c.name;
+                ASSERT_NE(odds.Report(), nullptr) << c.name;
+                EXPECT_EQ(odds.Report()->stop, OddsStop::Cancelled) << c.name;
+                EXPECT_LT(odds.Report()->tally.Battles(), 5000000) << c.name;
                 odds.Close();
             } else {
                 odds.Close();
@@ -307,7 +312,7 @@ TEST_F(OddsWindow, CancelStopsTheRunAtOnce)
     // sanitizers) may add to that, so the bound here is loose. The window's own figure:
     RecordProperty("cancel_seconds", std::to_string(seconds));
     EXPECT_LT(seconds, 2.0);
-    EXPECT_EQ(odds.Result()->stop, OddsStop::Cancelled);
+    EXPECT_EQ(odds.Report()->stop, OddsStop::Cancelled);
     EXPECT_TRUE(odds.StartButton()->IsEnabled());
 }
 
@@ -344,7 +349,7 @@ TEST_F(OddsWindow, ASetUpThatCannotBeFoughtGivesItsReason)
     EXPECT_EQ(boxes.seen[0].caption, "Error");
     EXPECT_EQ(boxes.seen[0].message, "The battle cannot be fought: a side has no man or monster to fight with.");
     EXPECT_EQ(boxes.seen[0].icon, wxICON_ERROR);
-    EXPECT_EQ(odds.Result(), nullptr);
+    EXPECT_EQ(odds.Report(), nullptr);
     EXPECT_TRUE(odds.Outcomes()->Buttons().empty());
     EXPECT_TRUE(odds.StartButton()->IsEnabled());
     odds.Close();
@@ -381,10 +386,11 @@ TEST_F(OddsWindow, APrecisionRunStopsWhenTheSharesAreKnownWellEnough)
     odds.LimitBox()->SetValue(200000);
     Click(odds.StartButton());
     ASSERT_TRUE(WaitFor([&] { return !odds.Running(); }));
-    const OddsResult* result = odds.Result();
+    const OddsReport* result = odds.Report();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->stop, OddsStop::Precision);
     EXPECT_EQ(result->request.precision, 2.0);
+    EXPECT_EQ(result->precisionLimit, 200000);
     EXPECT_EQ(result->tally.Battles() % PRECISION_BATCH, 0);
     EXPECT_LT(result->tally.Battles(), 200000);
     for (BattleWinner side : {BattleWinner::Attackers, BattleWinner::Defenders}) {
@@ -406,7 +412,7 @@ TEST_F(OddsWindow, PictureOfARun)
     Frame().Document()->UpdateViews(0);
     Pump();
     COddsWindow& odds = OpenOdds();
-    odds.SetSize(odds.FromDIP(wxSize(1100, 820)));
+    odds.SetSize(odds.FromDIP(wxSize(1200, 860)));
     RunToEnd(odds, 10000);
     EXPECT_FALSE(SaveScreenshot("odds-window", &odds).empty());
 }
