@@ -70,7 +70,7 @@ void COddsOutcomesPanel::ShowOutcomes(const OddsReport& report)
         const int64_t battle = outcome.firstBattle;
         auto* button = new wxButton(this, wxID_ANY, ToWx("Show Battle " + CountText(battle)));
         button->Bind(wxEVT_BUTTON, [this, battle](wxCommandEvent&) { show(battle); });
-        grid->Add(button, 0, flags | wxRIGHT, FromDIP(4));
+        grid->Add(button, 0, flags | wxEXPAND | wxRIGHT, FromDIP(4));
         buttons.push_back(button);
         battles.push_back(battle);
     }

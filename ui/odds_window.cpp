@@ -235,6 +235,11 @@ void COddsWindow::Poll()
         return;
     }
     timer.Stop();
+    if (closing) {
+        job.reset();
+        Destroy();
+        return;
+    }
     const double seconds = job->Elapsed();
     std::unique_ptr<OddsResult> ended = job->TakeResult();
     job.reset();
@@ -286,10 +291,17 @@ void COddsWindow::ShowSampleBattle(int64_t battle)
     window->Show();
 }
 
-// Closing at any time: the run is cancelled and its workers waited for, then the
-// window goes; the sample battle windows go with it.
+// Closing at any time: a running run is cancelled and the window hidden at once; it
+// goes when the workers have stopped (within one battle each), so that closing never
+// waits on a long battle. The sample battle windows go with it.
 void COddsWindow::OnClose(wxCloseEvent&)
 {
+    if (job && !job->Finished()) {
+        closing = true;
+        job->Cancel();
+        Hide();
+        return;
+    }
     timer.Stop();
     job.reset();
     Destroy();

@@ -30,8 +30,9 @@ class wxTextCtrl;
 // It is modeless: it works on its own copy of the armies (OddsSetUp), so the
 // document is never read by the workers and never changed, and the player may keep
 // the odds in view, or open a second window on a changed set-up, while editing.
-// Closing it, or the main window, at any time cancels its run and waits for the
-// workers, which stop within one battle each.
+// Closing it at any time cancels its run; the window hides at once and goes when the
+// workers have stopped, within one battle each. When the main window closes first,
+// the odds window ends with it and waits for its workers then.
 class COddsWindow : public wxDialog {
 public:
     /// A window on a copy of the document's armies and terrain.
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<COddsJob> job;
     std::shared_ptr<const OddsReport> report;  // the charts hold it too
     wxTimer timer;
+    bool closing = false;  // closed during a run: goes once the run has stopped
 
     wxRadioButton* countChoice = nullptr;
     wxRadioButton* precisionChoice = nullptr;

@@ -21,6 +21,8 @@
 #include "ui/tbs_document.h"
 
 #include <wx/button.h>
+#include <wx/gauge.h>
+#include <wx/stattext.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/spinctrl.h>
@@ -279,12 +281,11 @@ TEST_F(OddsWindow, NoEndingOfARunTouchesTheDocumentOrTheBattle)
                 ASSERT_NE(odds.Report(), nullptr) << c.name;
                 EXPECT_EQ(odds.Report()->stop, OddsStop::Cancelled) << c.name;
                 EXPECT_LT(odds.Report()->tally.Battles(), 5000000) << c.name;
-                odds.Close();
-            } else {
-                odds.Close();
             }
-            Pump();
-            EXPECT_EQ(NewestWindow<COddsWindow>(), nullptr) << c.name << ": the window stayed";
+            odds.Close();
+            EXPECT_FALSE(odds.IsShown()) << c.name << ": the window did not go at once";
+            EXPECT_TRUE(WaitFor([] { return NewestWindow<COddsWindow>() == nullptr; }, 5))
+                << c.name << ": the window stayed";
         }
         if (NewestWindow<COddsWindow>()) NewestWindow<COddsWindow>()->Close();
         Pump();
@@ -302,7 +303,9 @@ TEST_F(OddsWindow, CancelStopsTheRunAtOnce)
     COddsWindow& odds = OpenOdds();
     odds.CountBox()->SetValue(50000000);
     Click(odds.StartButton());
-    ASSERT_TRUE(WaitFor([&] { return odds.BattlesDone() > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return odds.BattlesDone() > 0 && odds.ProgressBar()->GetValue() >= 0 &&
+                                     odds.ProgressText()->GetLabel().Contains(" of 50,000,000 battles"); }));
+    EXPECT_LE(odds.ProgressBar()->GetValue(), odds.ProgressBar()->GetRange());
     const auto pressed = std::chrono::steady_clock::now();
     Click(odds.CancelButton());
     EXPECT_FALSE(odds.CancelButton()->IsEnabled());
