@@ -33,9 +33,10 @@ double Share(int64_t part, int64_t whole) {
 }
 
 Json SpreadJson(const Spread& s) {
-    Json bins = Json::array();
+    // Only the bins that counted anything, each under the lowest value it holds.
+    Json bins = Json::object();
     for (int64_t b = 0; b < s.histogram.Bins(); ++b)
-        if (s.histogram.BinCount(b) > 0) bins.push_back(Json::array({s.histogram.BinLower(b), s.histogram.BinCount(b)}));
+        if (s.histogram.BinCount(b) > 0) bins[std::to_string(s.histogram.BinLower(b))] = s.histogram.BinCount(b);
     return Json{{"min", s.min},
                 {"mean", s.Mean()},
                 {"max", s.max},
@@ -81,10 +82,14 @@ Spread ReadSpread(const Json& j, int64_t largest, int64_t battles) {
     if (Whole(h, "largest", 0, LARGEST_RANGE) != largest || Whole(h, "bin_width", 1, LARGEST_RANGE) != s.histogram.BinWidth())
         Bad("a histogram does not fit its unit");
     const Json& bins = Field(h, "bins");
-    if (!bins.is_array() || static_cast<int64_t>(bins.size()) > s.histogram.Bins()) Bad("a histogram's bins are damaged");
-    for (const Json& bin : bins) {
-        if (!bin.is_array() || bin.size() != 2 || !bin[0].is_number_integer() || !bin[1].is_number_integer() ||
-            !s.histogram.SetBin(bin[0].get<int64_t>(), bin[1].get<int64_t>()) || bin[1].get<int64_t>() > battles)
+    if (!bins.is_object() || static_cast<int64_t>(bins.size()) > s.histogram.Bins()) Bad("a histogram's bins are damaged");
+    for (const auto& [lower, count] : bins.items()) {
+        int64_t value = -1;
+        if (lower.empty() || lower.size() > 12 || lower.find_first_not_of("0123456789") != std::string::npos)
+            Bad("a histogram's bins are damaged");
+        value = std::stoll(lower);
+        if (!count.is_number_integer() || count.get<int64_t>() < 1 || count.get<int64_t>() > battles ||
+            !s.histogram.SetBin(value, count.get<int64_t>()))
             Bad("a histogram's bins are damaged");
     }
     if (s.histogram.Total() != battles) Bad("a histogram does not count every battle");
@@ -187,7 +192,9 @@ void Read(const Json& j, OddsReport& r) {
         const Json& survivors = Field(c, "survivors");
         if (!survivors.is_array()) Bad("a class's survivors are not a list");
         for (const Json& n : survivors) {
-            const auto found = n.is_number_integer() ? byNumber.find(n.get<int32_t>()) : byNumber.end();
+            const auto found = n.is_number_integer() && n.get<int64_t>() >= INT32_MIN && n.get<int64_t>() <= INT32_MAX
+                                   ? byNumber.find(static_cast<int32_t>(n.get<int64_t>()))
+                                   : byNumber.end();
             if (found == byNumber.end() || !numbersApart) Bad("a class names a unit that did not fight");
             key.survivors[found->second] = true;
         }
