@@ -28,9 +28,11 @@
 
 namespace {
 
-// The window's timer looks at the run this often: often enough that a cancelled run
-// is seen to end well within a tenth of a second, rarely enough to cost nothing.
-constexpr int kPollMilliseconds = 40;
+// The window's timer looks at the run this often, and more often once it was asked
+// to stop, so that a cancelled run (whose workers stop within one battle each) is seen
+// to end well within a tenth of a second.
+constexpr int kPollMilliseconds = 25;
+constexpr int kStoppingPollMilliseconds = 5;
 // The progress bar's steps.
 constexpr int kGaugeRange = 1000;
 constexpr int kGap = 6;
@@ -225,6 +227,7 @@ void COddsWindow::CancelRun()
     job->Cancel();
     cancelButton->Disable();
     progressText->SetLabel("Stopping...");
+    timer.Start(kStoppingPollMilliseconds);
 }
 
 void COddsWindow::Poll()
@@ -299,6 +302,7 @@ void COddsWindow::OnClose(wxCloseEvent&)
     if (job && !job->Finished()) {
         closing = true;
         job->Cancel();
+        timer.Start(kStoppingPollMilliseconds);
         Hide();
         return;
     }
