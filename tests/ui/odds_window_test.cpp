@@ -9,6 +9,7 @@
 
 #include "core/random.h"
 #include "core/text_buffer.h"
+#include "odds/odds_json.h"
 #include "odds/odds_setup.h"
 #include "odds/seeded_random.h"
 #include "setup/main_doc.h"
@@ -407,6 +408,33 @@ TEST_F(OddsWindow, APrecisionRunStopsWhenTheSharesAreKnownWellEnough)
 
 namespace ui_test {
 namespace {
+
+// The window's odds of a battle file are those of "tbs-cli odds" on the file: the same
+// JSON as a set-up loaded and numbered as the command line does it, fought on 1 thread.
+TEST_F(OddsWindow, GivesTheOddsTheCommandLineGivesForTheSameFile)
+{
+    const std::string file = SourceFile("examples/mage-duel.btl");
+    ASSERT_TRUE(Doc().OpenBattleFile(file));
+    Frame().Document()->UpdateViews(0);
+    Pump();
+    COddsWindow& odds = OpenOdds();
+    odds.SeedBox()->ChangeValue("7");
+    RunToEnd(odds, 3000);
+    ASSERT_NE(odds.Report(), nullptr);
+
+    CMainDoc alone;
+    alone.SetResultsPath("");
+    ASSERT_TRUE(alone.MakeContainers());
+    ASSERT_TRUE(alone.OpenBattleFile(file));
+    alone.NumberAttackers();
+    alone.NumberDefenders();
+    const OddsSetUp setUp(alone);
+    OddsRequest request;
+    request.seed = 7;
+    request.battles = 3000;
+    request.threads = 1;
+    EXPECT_EQ(OddsJson(*odds.Report()), OddsJson(MakeReport(setUp, RunOdds(setUp, request))));
+}
 
 // The picture of the README: the window after a run of the example set-up.
 TEST_F(OddsWindow, PictureOfARun)
