@@ -9,6 +9,7 @@
 #include "ui/odds_figures_table.h"
 #include "ui/odds_job.h"
 #include "ui/odds_outcomes_panel.h"
+#include "ui/odds_sample_job.h"
 #include "ui/odds_text.h"
 #include "ui/wx_text.h"
 
@@ -20,7 +21,6 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/utils.h>
 #include <wx/valtext.h>
 
 #include <algorithm>
@@ -91,11 +91,12 @@ COddsWindow::COddsWindow(wxWindow* parent, const CMainDoc& doc)
     Bind(wxEVT_CLOSE_WINDOW, &COddsWindow::OnClose, this);
 }
 
-// The run ends before the set-up and the controls it reports to.
+// The run and the sample battles end before the set-up and the controls they report to.
 COddsWindow::~COddsWindow()
 {
     timer.Stop();
     job.reset();
+    samples.clear();
 }
 
 wxSizer* COddsWindow::MakeRequestRow()
@@ -232,20 +233,25 @@ void COddsWindow::CancelRun()
 
 void COddsWindow::Poll()
 {
-    if (!job) return;
-    if (!job->Finished()) {
-        ShowProgress();
-        return;
+    PollSamples();
+    if (job) PollRun();
+    if (!job && samples.empty()) {
+        timer.Stop();
+        if (closing) Destroy();
     }
-    timer.Stop();
-    if (closing) {
-        job.reset();
-        Destroy();
+}
+
+void COddsWindow::PollRun()
+{
+    if (!job->Finished()) {
+        if (!closing) ShowProgress();
         return;
     }
     const double seconds = job->Elapsed();
     std::unique_ptr<OddsResult> ended = job->TakeResult();
     job.reset();
+    if (closing) return;
+    timer.Start(kPollMilliseconds);  // from the faster pace of a cancelled run
     EnableRequestControls(true);
     startButton->SetFocus();
     if (!ended || ended->stop == OddsStop::Refused) {
@@ -259,6 +265,24 @@ void COddsWindow::Poll()
     report = std::make_shared<const OddsReport>(MakeReport(*setUp, *ended));
     headline->SetLabel(ToWx(EndText(*report, seconds)));
     ShowResult();
+}
+
+// Each sample battle fought again opens its window as soon as its text is ready.
+void COddsWindow::PollSamples()
+{
+    for (auto sample = samples.begin(); sample != samples.end();) {
+        if (!(*sample)->Finished()) {
+            ++sample;
+            continue;
+        }
+        const std::string text = (*sample)->TakeText();
+        if (!closing) {
+            const std::string title = "Battle " + CountText((*sample)->Battle()) + " of seed " +
+                                      std::to_string((*sample)->Seed());
+            (new COddsBattleText(this, title, text))->Show();
+        }
+        sample = samples.erase(sample);
+    }
 }
 
 void COddsWindow::ShowProgress()
@@ -286,28 +310,28 @@ void COddsWindow::ShowResult()
 
 void COddsWindow::ShowSampleBattle(int64_t battle)
 {
-    if (!report) return;
-    wxBusyCursor busy;
+    if (!report || closing) return;
     const uint32_t seed = report->seed;
-    const std::string text = SampleBattleText(*setUp, seed, battle);
-    auto* window = new COddsBattleText(this, "Battle " + CountText(battle) + " of seed " + std::to_string(seed), text);
-    window->Show();
+    for (const auto& sample : samples)
+        if (sample->Seed() == seed && sample->Battle() == battle) return;  // already being fought
+    samples.push_back(std::make_unique<COddsSampleJob>(setUp, seed, battle));
+    if (!timer.IsRunning()) timer.Start(kPollMilliseconds);
 }
 
 // Closing at any time: a running run is cancelled and the window hidden at once; it
-// goes when the workers have stopped (within one battle each), so that closing never
-// waits on a long battle. The sample battle windows go with it.
+// goes when the workers have stopped (within one battle each) and the sample battles
+// being fought have ended, so that closing never waits on a long battle. The sample
+// battle windows go with it.
 void COddsWindow::OnClose(wxCloseEvent&)
 {
-    if (job && !job->Finished()) {
+    if (job || !samples.empty()) {
         closing = true;
-        job->Cancel();
+        if (job) job->Cancel();
         timer.Start(kStoppingPollMilliseconds);
         Hide();
         return;
     }
     timer.Stop();
-    job.reset();
     Destroy();
 }
 

@@ -7,11 +7,13 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class CMainDoc;
 class COddsChartPanel;
 class COddsJob;
 class COddsOutcomesPanel;
+class COddsSampleJob;
 class OddsSetUp;
 class wxButton;
 class wxGauge;
@@ -31,7 +33,7 @@ class wxTextCtrl;
 // document is never read by the workers and never changed, and the player may keep
 // the odds in view, or open a second window on a changed set-up, while editing.
 // Closing it at any time cancels its run; the window hides at once and goes when the
-// workers have stopped, within one battle each. When the main window closes first,
+// workers have stopped, within one battle each, and its sample battles have ended. When the main window closes first,
 // the odds window ends with it and waits for its workers then.
 class COddsWindow : public wxDialog {
 public:
@@ -48,10 +50,14 @@ public:
     bool Running() const { return job != nullptr; }
     /// Battles the running run has fought so far; 0 when none runs.
     int64_t BattlesDone() const;
-    /// Takes the run's progress and, once it ended, its result; the timer calls it.
+    /// Takes the run's progress and, once it ended, its result, and opens the windows of
+    /// the sample battles whose text is ready; the timer calls it.
     void Poll();
-    /// Opens the text of battle `battle` of the shown run in a window of its own.
+    /// Fights battle `battle` of the shown run again on a thread of its own, then shows
+    /// its text in a window of its own.
     void ShowSampleBattle(int64_t battle);
+    /// True while a sample battle is being fought.
+    bool FightingSamples() const { return !samples.empty(); }
 
     /// The report of the run shown; nullptr before the first run ended.
     const OddsReport* Report() const { return report.get(); }
@@ -80,12 +86,15 @@ private:
     wxSizer* MakeResultsArea();
     OddsRequest RequestFromControls() const;
     void EnableRequestControls(bool enable);
+    void PollRun();
+    void PollSamples();
     void ShowProgress();
     void ShowResult();
     void OnClose(wxCloseEvent& event);
 
     std::shared_ptr<const OddsSetUp> setUp;
     std::unique_ptr<COddsJob> job;
+    std::vector<std::unique_ptr<COddsSampleJob>> samples;
     std::shared_ptr<const OddsReport> report;  // the charts hold it too
     wxTimer timer;
     bool closing = false;  // closed during a run: goes once the run has stopped

@@ -225,6 +225,7 @@ TEST_F(OddsWindow, AClassButtonShowsItsSampleBattleAsRunBattleWouldWriteIt)
         const int64_t battle = outcomes->SampleBattles()[i];
         EXPECT_EQ(battle, classes[i].firstBattle) << "class " << i;
         Click(outcomes->Buttons()[i]);
+        ASSERT_TRUE(WaitFor([&] { return !odds.FightingSamples(); }, 10)) << "class " << i;
         COddsBattleText* shown = NewestWindow<COddsBattleText>();
         ASSERT_NE(shown, nullptr) << "class " << i;
         EXPECT_FALSE(shown->TextBox()->IsEditable());
