@@ -7,3 +7,4 @@
 #include "model/skill.h"
 #include "model/study.h"
 #include "model/unit.h"
+#include "model/unit_design.h"

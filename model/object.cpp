@@ -3,6 +3,7 @@
 #include "core/text_buffer.h"
 #include "rules/object_rows.h"
 #include "rules/object_types.h"
+#include "rules/skill_rows.h"
 
 Object::Object() {
     elemType = ELEM_OBJECT;
@@ -16,10 +17,20 @@ Object::Object(int objectType, bool runesWanted) : Object() {
     type = objectType;
     name = std::make_unique<AString>(ot->name);
     shownName.reset(name->Duplicate());
-    if (!runesWanted) return;
+    if (runesWanted) runes = RunesOfWarding(type);
+}
+
+int RunesOfWarding(int objectType) {
     // Only the strongholds can bear Runes of Warding; the Magical Fortress the strongest.
-    if (type >= O_TOWER && type <= O_CITADEL) runes = 3;
-    if (type == O_MAGICAL_FORTRESS) runes = 5;
+    if (objectType >= O_TOWER && objectType <= O_CITADEL) return 3;
+    if (objectType == O_MAGICAL_FORTRESS) return 5;
+    return 0;
+}
+
+bool OfferedForBattle(int objectType) {
+    // Those built with building or shipbuilding: no mines, shafts, lairs or ruins.
+    const ObjectType* ot = ObjectTypeAt(objectType);
+    return ot && (ot->buildSkill == S_BUILDING || ot->buildSkill == S_SHIPBUILDING);
 }
 
 // The unit list deletes the units still inside.

@@ -50,6 +50,13 @@ public:
     UnitList units;                       // each unit's object points back here
 };
 
+/// The level of the Runes of Warding an object of the ObjectTypes row gets when runes are
+/// wanted: 3 for a Tower, Fort, Castle or Citadel, 5 for a Magical Fortress, else 0.
+int RunesOfWarding(int objectType);
+/// Whether a side may be given a building of the ObjectTypes row: one built with building
+/// or shipbuilding. False for a row outside the table.
+bool OfferedForBattle(int objectType);
+
 /// A list of objects that owns them.
 class ObjectList : public AList {
 public:

@@ -22,12 +22,16 @@ Unit::Unit(const Unit& other) : ADynListElem() {
 // owner does that.
 Unit::~Unit() = default;
 
+// Deviation: the game's copy takes the source's object as a plain reference, and every
+// copy that moves elsewhere had to be cleared by hand before it was moved (one missed
+// clear moves a unit out of a freed building). A copy here starts outside any object, and
+// CopyFrom leaves the unit's own object alone; the battle's copies name their source's
+// object themselves (setup/fought_battle.cpp).
 void Unit::CopyFrom(const Unit& other) {
     if (&other == this) return;
     name.reset(DuplicateOf(other.name.get()));
     shownName.reset(DuplicateOf(other.shownName.get()));
     description.reset(DuplicateOf(other.description.get()));
-    object = other.object;
     number = other.number;
     type = other.type;
     flags = other.flags;

@@ -26,14 +26,15 @@ constexpr int FLAG_INVISIBLE = 0x20;  // stealth bonus of 3; set only by a unit 
 class Unit : public ADynListElem {
 public:
     Unit();
-    /// An independent copy: strings and lists are duplicated, the object is copied as a
-    /// plain reference without entering the object's list.
+    /// An independent copy: strings and lists are duplicated. The copy starts outside any
+    /// object; one that must go back to the source's object (a battle's copies) is told so.
     Unit(const Unit& other);
     Unit& operator=(const Unit&) = delete;
     ~Unit() override;
 
     // --- construction and copying (unit.cpp)
-    /// Replaces everything by a copy of the other unit (see the copy constructor).
+    /// Replaces everything but the object by a copy of the other unit (see the copy
+    /// constructor): the unit stays in whatever object's list holds it, or in none.
     void CopyFrom(const Unit& other);
     /// Back to a fresh unit named "Unit"; the unit is not taken out of any list.
     void Clear();

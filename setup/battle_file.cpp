@@ -41,7 +41,7 @@ const char* ReadSetUp(FieldReader& in, SetUpRead& read) {
     s.studyMonths = in.ReadInt();
     // The months box has twelve entries; anything else would overflow the days.
     if (s.studyMonths < 0 || s.studyMonths > 11) s.studyMonths = 0;
-    s.studyDays = 30 * (s.studyMonths + 1);
+    s.studyDays = StudyDaysForMonths(s.studyMonths);
     s.selectedItem = in.ReadInt();
     s.buildingType = in.ReadInt();
     s.buildingRunes = in.ReadInt() != 0 ? 1 : 0;

@@ -15,6 +15,7 @@ void CMainDoc::GetSettings(FormFields& fields) const {
 }
 
 void CMainDoc::PutSettings(const FormFields& fields) {
+    const FormSettings before = settings;
     settings.terrain = fields.terrain;
     settings.itemAmount = fields.itemAmount;
     // Bits without a check box are dropped.
@@ -31,4 +32,5 @@ void CMainDoc::PutSettings(const FormFields& fields) {
     settings.buildingType = fields.buildingType;
     settings.buildingRunes = fields.buildingRunes ? 1 : 0;
     settings.buildingName = fields.buildingName;
+    if (settings != before) NoteSetUpChanged();
 }

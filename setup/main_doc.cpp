@@ -33,6 +33,11 @@ bool CMainDoc::MakeContainers() {
     return true;
 }
 
+// Deviation: the game's simulator writes "tbs.dat" only when a battle file was read during
+// the run, so a player who starts without one, designs armies and closes the window loses
+// them without a word. Here any change to the set-up or the form's settings arms the
+// autosave as well (NoteSetUpChanged, PutSettings, LoadUnitFile); a run without a change
+// still writes nothing.
 void CMainDoc::ShutDown() {
     if (autosaveArmed && containersReady) WriteBattleFile(programDir + SETUP_FILE_NAME);
     // Buildings own their units and the lists own their elements.

@@ -54,6 +54,8 @@ struct FormSettings {
     int32_t buildingType = 4;    // ObjectTypes row ("Tower")
     int32_t buildingRunes = 0;   // 0 or 1
     std::string buildingName;    // the building "Name" box
+
+    bool operator==(const FormSettings&) const = default;
 };
 
 // The same state as the design form shows it: one on/off state per filter check box.
@@ -98,8 +100,8 @@ public:
     bool StartUp();
     /// True when the design unit and the four empty army lists exist afterwards.
     bool MakeContainers();
-    /// Writes "tbs.dat" when a battle file was read since start (silently on failure),
-    /// then frees everything; afterwards the document holds no containers.
+    /// Writes "tbs.dat" when a battle file was read since start or the set-up was changed
+    /// (silently on failure), then frees everything; afterwards the document holds no containers.
     void ShutDown();
 
     // --- Files (paths are chosen by the caller) ---
@@ -124,6 +126,7 @@ public:
     /// Hands out every setting, the filters as one state per check box.
     void GetSettings(FormFields& fields) const;
     /// Stores every setting; the filter bit sets are rebuilt from the check boxes alone.
+    /// Settings that differ from those held arm the autosave.
     void PutSettings(const FormFields& fields);
     /// The settings as stored.
     const FormSettings& Settings() const { return settings; }
@@ -212,6 +215,9 @@ public:
     bool ContainersReady() const { return containersReady; }
     /// True when "tbs.dat" will be written by ShutDown.
     bool AutosaveArmed() const { return autosaveArmed; }
+    /// Notes that the user changed the set-up (the design unit, an army or a building,
+    /// edited in place through the containers): "tbs.dat" is then written at the end.
+    void NoteSetUpChanged() { autosaveArmed = true; }
     /// The framework's flag for changes not yet saved.
     bool IsModified() const { return modified; }
     void SetModified(bool on) { modified = on; }

@@ -24,6 +24,7 @@ bool CMainDoc::LoadUnitFile(const std::string& path) {
         return false;
     }
     designUnit->CopyFrom(*read);
+    NoteSetUpChanged();
     return true;
 }
 

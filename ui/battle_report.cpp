@@ -149,7 +149,10 @@ void CBattleReport::OnCloseResults()
 
 void CBattleReport::OnUpdateArmies()
 {
-    if (CMainDoc* doc = Doc()) doc->UpdateArmiesWithSurvivors();
+    if (CMainDoc* doc = Doc()) {
+        doc->UpdateArmiesWithSurvivors();
+        doc->NoteSetUpChanged();
+    }
     ShowView(VIEW_DESIGN_FORM, 2);
 }
 

@@ -5,6 +5,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/clipbrd.h>
 #include <wx/listbox.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
@@ -12,6 +13,23 @@
 #include <wx/textctrl.h>
 
 namespace {
+
+// Inserts the digits of the clipboard's text (or of the primary selection) into the box.
+void PasteDigits(wxTextCtrl* edit, bool primary)
+{
+    wxString pasted;
+    wxTheClipboard->UsePrimarySelection(primary);
+    if (wxTheClipboard->Open()) {
+        wxTextDataObject data;
+        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(data)) pasted = data.GetText();
+        wxTheClipboard->Close();
+    }
+    wxTheClipboard->UsePrimarySelection(false);
+    wxString digits;
+    for (wxUniChar c : pasted)
+        if (c >= '0' && c <= '9') digits += c;
+    if (!digits.empty()) edit->WriteText(digits);
+}
 
 // Digits-only edit box: a rejected key leaves the text exactly as it was (a
 // validator on GTK would first delete a selected number).
@@ -21,6 +39,15 @@ void AcceptDigitsOnly(wxTextCtrl* edit)
         const int key = event.GetKeyCode();
         const bool printable = key >= WXK_SPACE && key < WXK_DELETE && !event.HasAnyModifiers();
         if (!printable || (key >= '0' && key <= '9')) event.Skip();
+    });
+    // A paste keeps only the digits of what is pasted, as typing would, in place of the
+    // selection; pasting no digit at all changes nothing. The middle button pastes the
+    // primary selection where it is clicked.
+    edit->Bind(wxEVT_TEXT_PASTE, [edit](wxClipboardTextEvent&) { PasteDigits(edit, false); });
+    edit->Bind(wxEVT_MIDDLE_DOWN, [edit](wxMouseEvent& event) {
+        long at = 0;
+        if (edit->HitTest(event.GetPosition(), &at) != wxTE_HT_UNKNOWN) edit->SetInsertionPoint(at);
+        PasteDigits(edit, true);
     });
 }
 

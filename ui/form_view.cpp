@@ -23,7 +23,7 @@ CMainDoc* CFormView::Doc() const
 
 wxSize CFormView::TemplateSize() const
 {
-    return panel ? DialogSize(panel.get(), templateWidth, templateHeight) : wxSize(0, 0);
+    return panel ? DialogSize(panel.get(), templateWidth, templateHeight) + growth : wxSize(0, 0);
 }
 
 CMainFrame* CFormView::MainFrame() const

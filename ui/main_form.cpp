@@ -2,10 +2,20 @@
 
 #include "core/field_reader.h"
 
+#include "model/item.h"
+#include "model/object.h"
+#include "model/skill.h"
+#include "rules/item_types.h"
+#include "rules/object_types.h"
+#include "rules/skill_types.h"
+#include "rules/terrain_types.h"
+#include "ui/accessible_names.h"
+#include "ui/form_growth.h"
 #include "ui/main_form_template.h"
 #include "ui/resource_ids.h"
 #include "ui/spin_arrows.h"
 #include "ui/sunken_label.h"
+#include "ui/wx_text.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -15,6 +25,8 @@
 #include <wx/panel.h>
 
 #include <algorithm>
+#include <cctype>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,7 +52,8 @@ const int itemCheckIds[ITEM_FILTER_BOXES] = {
 // does not fit grows to show it all. A label keeps its right end (it stands before its
 // control), a check box its left end (its text is on its right). Too small a check box
 // would also make GTK complain at every layout.
-void FitTextsToFont(std::span<const ControlRow> rows, const std::vector<wxWindow*>& made)
+// Returns the controls as made, each sunken label in place of the text it replaced.
+std::vector<wxWindow*> FitTextsToFont(std::span<const ControlRow> rows, std::vector<wxWindow*> made)
 {
     for (std::size_t i = 0; i < rows.size() && i < made.size(); ++i) {
         wxWindow* control = made[i];
@@ -60,12 +73,32 @@ void FitTextsToFont(std::span<const ControlRow> rows, const std::vector<wxWindow
             break;
         case CTL_LABEL_SUNKEN:
             // GTK draws no frame around a static text; this label paints its own.
-            new CSunkenLabel(control->GetParent(), control->GetLabel(), area);
+            made[i] = new CSunkenLabel(control->GetParent(), control->GetLabel(), area);
             control->Destroy();
             break;
         default:
             break;
         }
+    }
+    return made;
+}
+
+// A screen reader names each control after the label (or labels, as "Unit" over
+// "Description") that stands before it in the template, and knows the label as its label.
+void LabelControls(std::span<const ControlRow> rows, const std::vector<wxWindow*>& made)
+{
+    wxWindow* label = nullptr;
+    wxString name;
+    for (std::size_t i = 0; i < rows.size() && i < made.size(); ++i) {
+        const ControlKind kind = rows[i].kind;
+        if (kind == CTL_LABEL || kind == CTL_LABEL_SUNKEN) {
+            name = label ? name + " " + wxString::FromUTF8(rows[i].text) : wxString::FromUTF8(rows[i].text);
+            label = made[i];
+            continue;
+        }
+        if (label && made[i] && kind != CTL_GROUP)
+            LabelControl(*label, *made[i], name);
+        label = nullptr;
     }
 }
 
@@ -97,6 +130,38 @@ void PressDefaultOnEnter(wxPanel* panel, wxButton* defaultButton)
         wxCommandEvent click(wxEVT_BUTTON, defaultButton->GetId());
         click.SetEventObject(defaultButton);
         defaultButton->HandleWindowEvent(click);
+    });
+}
+
+// Alt with a letter presses the form's button that has that letter underlined, even when
+// a menu of the bar has the same letter (as "&Attackers" has that of "&Add"): the form's
+// own keys come first while it has the focus, as in a dialog; the menus keep their letters
+// for the others and once the menu bar is open. GTK would open the menu, or only move the
+// focus when two controls share a letter.
+void PressButtonsByMnemonic(wxPanel* panel)
+{
+    panel->Bind(wxEVT_CHAR_HOOK, [panel](wxKeyEvent& event) {
+        const int key = event.GetKeyCode();
+        if (!event.AltDown() || event.ControlDown() || event.MetaDown() || key > 127 || !std::isalnum(key)) {
+            event.Skip();
+            return;
+        }
+        for (wxWindow* child : panel->GetChildren()) {
+            auto* button = dynamic_cast<wxButton*>(child);
+            if (!button || !button->IsShown() || !button->IsEnabled())
+                continue;
+            const wxString label = button->GetLabel();
+            const int amp = label.Find('&');
+            if (amp == wxNOT_FOUND || amp + 1 >= static_cast<int>(label.length()))
+                continue;
+            if (std::toupper(static_cast<int>(label[amp + 1].GetValue())) != std::toupper(key))
+                continue;
+            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+            click.SetEventObject(button);
+            button->HandleWindowEvent(click);
+            return;
+        }
+        event.Skip();
     });
 }
 
@@ -143,7 +208,7 @@ CFormView* NewDesignForm()
 
 void CMainForm::CreateControls(wxPanel* panel)
 {
-    FitTextsToFont(MainFormTemplate(), ::CreateControls(panel, MainFormTemplate()));
+    LabelControls(MainFormTemplate(), FitTextsToFont(MainFormTemplate(), ::CreateControls(panel, MainFormTemplate())));
 
     itemBox = ControlOf<wxChoice>(panel, IDC_ITEMS);
     skillBox = ControlOf<wxChoice>(panel, IDC_SKILLS);
@@ -176,14 +241,91 @@ void CMainForm::CreateControls(wxPanel* panel)
         box->SetSize(row.x, row.y + (rowHeight - height) / 2, row.width, height);
     }
 
+    WidenToFit(panel);
     for (const char* text : monthTexts)
         monthsBox->Append(text);
     RefuseNonDigitKeys(amountBox);
     PressDefaultOnEnter(panel, ControlOf<wxButton>(panel, ID_RUN_BATTLE));
+    PressButtonsByMnemonic(panel);
 
     amountArrows = new CSpinArrows(amountBox, WxId(IDC_AMOUNT_SPIN), DialogSize(panel, 11, 12).x,
                                    AMOUNT_SPIN_LOWEST, AMOUNT_SPIN_HIGHEST);
+    // The amount box has no label of its own; it stands between "Add" and "Remove".
+    SetAccessibleName(*amountBox, AMOUNT_NAME);
+    SetAccessibleName(*amountArrows, AMOUNT_ARROWS_NAME);
     BindControlEvents(panel);
+}
+
+namespace {
+
+// An army list line of 70 columns heavy in capitals; the lists are wrapped at 70 columns.
+constexpr const char* WIDEST_ARMY_LINE = " * Riders (1001), 10 nomads [NOMA], 8 camels [CAME], 10 swords [SWOR].";
+
+// The width the drop-down list needs to show the longest of the texts with its arrow.
+int WidthToShow(wxChoice* box, const std::vector<wxString>& texts)
+{
+    box->Clear();
+    for (const wxString& text : texts)
+        box->Append(text);
+    const int width = box->GetBestSize().x;
+    box->Clear();
+    return width;
+}
+
+}  // namespace
+
+// Deviation: the template gives the form 500 x 311 dialog units, drawn for a narrower font
+// than GTK's, whose drop-down lists also need room for their arrow, so entries were cut
+// ("11 mont...") and army lines lost their last letter. Here each column of drop-down
+// lists widens until its boxes show their longest entry, the army lists until they show
+// 70 columns of their font, and the form grows by as much; every control keeps its order
+// and its place beside the others. The upper half and the armies below grow apart, then
+// the narrower one catches up.
+void CMainForm::WidenToFit(wxPanel* panel)
+{
+    const int armiesTop = DialogRect(panel, 0, 144, 0, 0).y;  // the army headings' row
+    const FormBand upper{0, armiesTop};
+    const FormBand lower{armiesTop, std::numeric_limits<int>::max()};
+    const int rightBefore = std::max(RightEdge(*panel, upper), RightEdge(*panel, lower));
+    auto widen = [panel](FormBand band, const wxWindow* control, int needed) {
+        const wxRect r = control->GetRect();
+        WidenColumn(*panel, band, r.x + r.width, needed - r.width);
+    };
+
+    std::vector<wxString> items, skills, months, buildings, terrains;
+    for (int row = 0; row < ITEM_COUNT; ++row)
+        items.push_back(ToWx(ItemNameMarked(row, 1).Text()));
+    for (int row = 0; row < SKILL_COUNT; ++row)
+        skills.push_back(ToWx(SkillName(row).Text()));
+    for (const char* text : monthTexts)
+        months.push_back(text);
+    for (int row = 0; row < OBJECT_COUNT; ++row)
+        if (OfferedForBattle(row))
+            buildings.push_back(ToWx(ObjectTypes[row].name));
+    for (int row = 0; row < TERRAIN_COUNT; ++row)
+        terrains.push_back(ToWx(TerrainTypes[row].name));
+    // The combat spells are skills: their box is in the column of the skill box.
+    widen(upper, itemBox, std::max({WidthToShow(itemBox, items), WidthToShow(skillBox, skills),
+                                    WidthToShow(spellBox, skills)}));
+    widen(upper, monthsBox, WidthToShow(monthsBox, months));
+    widen(upper, buildingBox, std::max(WidthToShow(buildingBox, buildings), WidthToShow(terrainBox, terrains)));
+
+    const wxSize frame = attackerList->GetSize() - attackerList->GetClientSize();
+    const int listWidth = attackerList->GetTextExtent(WIDEST_ARMY_LINE).x + frame.x + DialogSize(panel, 4, 0).x;
+    widen(lower, attackerList, listWidth);
+    widen(lower, defenderList, listWidth);
+
+    // The narrower half widens its right-most column: the armies share it equally.
+    const int upperRight = RightEdge(*panel, upper);
+    const int lowerRight = RightEdge(*panel, lower);
+    if (upperRight > lowerRight) {
+        const int extra = upperRight - lowerRight;
+        widen(lower, attackerList, attackerList->GetSize().x + extra / 2);
+        widen(lower, defenderList, defenderList->GetSize().x + extra - extra / 2);
+    } else {
+        WidenColumn(*panel, upper, upperRight - 1, lowerRight - upperRight);
+    }
+    GrowBeyondTemplate(wxSize(std::max(upperRight, lowerRight) - rightBefore, 0));
 }
 
 void CMainForm::BindControlEvents(wxPanel* panel)
@@ -194,7 +336,7 @@ void CMainForm::BindControlEvents(wxPanel* panel)
     on(wxEVT_CHOICE, IDC_ITEMS, &CMainForm::OnItemChosen);
     on(wxEVT_CHOICE, IDC_SKILLS, &CMainForm::OnSkillChosen);
     on(wxEVT_CHOICE, IDC_MONTHS, &CMainForm::OnMonthsChosen);
-    on(wxEVT_CHOICE, IDC_COMBAT_SPELL, &CMainForm::OnCombatSpellChosen);
+    on(wxEVT_CHOICE, IDC_COMBAT_SPELL, &CMainForm::OnCombatSpellPicked);
     on(wxEVT_CHOICE, IDC_TERRAIN, &CMainForm::OnTerrainChosen);
     on(wxEVT_CHOICE, IDC_BUILDING, &CMainForm::OnBuildingChosen);
     on(wxEVT_TEXT, IDC_AMOUNT, &CMainForm::OnAmountChanged);

@@ -64,10 +64,35 @@ private:
     /// Points the form at the document's design unit and armies.
     void TakeContainers(CMainDoc& doc);
     void BindControlEvents(wxPanel* panel);
+    /// Widens the drop-down lists' columns and the army lists to what GTK's font needs.
+    void WidenToFit(wxPanel* panel);
 
     // --- fields (main_form_fields.cpp)
     /// ReadFields for a handler that only reads (a failure shows its message itself).
     void ReadFieldsQuietly();
+
+    // --- the one way the form shows a change (main_form_fields.cpp)
+    // The parts of the form that show the document, in the order they are shown again.
+    enum FormPart : unsigned {
+        PART_SKILLS = 1 << 0,       // the skill box ("Can Study" follows the unit's men and skills)
+        PART_SPELLS = 1 << 1,       // the combat spell box
+        PART_DESCRIPTION = 1 << 2,  // the design unit's description
+        PART_NAME = 1 << 3,         // the name box and "Behind"
+        PART_ITEMS = 1 << 4,        // the item box (its filters)
+        PART_BUILDINGS = 1 << 5,    // the building box
+        PART_TERRAIN = 1 << 6,      // the terrain box
+        PART_ATTACKERS = 1 << 7,    // the attackers, numbered and listed again
+        PART_DEFENDERS = 1 << 8,    // the defenders, the same
+        PART_DESIGN_UNIT = PART_SKILLS | PART_SPELLS | PART_DESCRIPTION | PART_NAME,
+        PART_ALL = (1 << 9) - 1,
+    };
+    /// Shows the given parts again from the document, then repaints the form.
+    void ShowParts(unsigned parts);
+    /// Ends a command that changed the set-up: the document notes the change (which
+    /// arms the autosave) and the parts that show it are shown again.
+    void SetUpChanged(unsigned parts);
+    /// The army part of a side.
+    static unsigned ArmyPart(ArmySide side) { return side == SIDE_ATTACKERS ? PART_ATTACKERS : PART_DEFENDERS; }
 
     // --- design area (main_form_unit.cpp)
     void FillItemBox();
@@ -83,6 +108,7 @@ private:
     void OnMonthsChosen();
     void OnAmountChanged();
     void OnCombatSpellChosen();
+    void OnCombatSpellPicked();
     void OnUnitNameChanged();
     void OnBehindClicked();
     void OnItemFilterClicked();

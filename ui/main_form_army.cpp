@@ -18,18 +18,6 @@
 
 namespace {
 
-// Buildings a side may be given: those built with building (11) or shipbuilding (12).
-bool OfferedBuilding(const ObjectType& type)
-{
-    return type.buildSkill == 11 || type.buildSkill == 12;
-}
-
-// Only the fortifications (Tower, Fort, Castle, Citadel, Magical Fortress) take runes.
-bool TakesRunes(int buildingType)
-{
-    return (buildingType >= 4 && buildingType <= 7) || buildingType == 16;
-}
-
 // The terrain of a battle when the terrain box has no choice: plain.
 constexpr int DEFAULT_TERRAIN = 1;
 
@@ -82,7 +70,7 @@ void CMainForm::FillBuildingBox()
 {
     buildingBox->Clear();
     for (int row = 0; row < OBJECT_COUNT; ++row)
-        if (OfferedBuilding(ObjectTypes[row]))
+        if (OfferedForBattle(row))
             AppendRow(buildingBox, ToWx(ObjectTypes[row].name), row);
     ChooseRowOrFirst(buildingBox, fields.buildingType);
     OnBuildingChosen();
@@ -110,7 +98,7 @@ void CMainForm::OnBuildingChosen()
 {
     fields.buildingType = ChosenRow(buildingBox);
     // Disabling "Runes" keeps its tick; a building that takes none ignores it.
-    runesBox->Enable(TakesRunes(fields.buildingType));
+    runesBox->Enable(RunesOfWarding(fields.buildingType) != 0);
 }
 
 template <ArmySide side>
@@ -123,9 +111,7 @@ void CMainForm::OnBuilding()
     if (!fields.buildingName.empty())
         building->SetName(fields.buildingName.c_str());
     army.objects->Append(building);
-    Renumber(side);
-    FillArmyList(side);
-    Panel()->Refresh();
+    SetUpChanged(ArmyPart(side));
 }
 
 template <ArmySide side>
@@ -135,14 +121,11 @@ void CMainForm::OnAddUnit()
     if (!designUnit || !designUnit->HasFigures() || !army.units)
         return;
     auto* copy = new Unit(*designUnit);
-    copy->object = nullptr;
     if (Object* building = SelectedBuilding(side))
         copy->MoveTo(building);
     else
         army.units->Append(copy);
-    Renumber(side);
-    FillArmyList(side);
-    Panel()->Refresh();
+    SetUpChanged(ArmyPart(side));
 }
 
 template <ArmySide side>
@@ -151,14 +134,9 @@ void CMainForm::OnCopyToDesign()
     Unit* unit = SelectedUnit(side);
     if (!unit || !designUnit)
         return;
-    // The design unit keeps the copied number but stands in no building.
+    // The design unit keeps the copied number; it stands in no building.
     designUnit->CopyFrom(*unit);
-    designUnit->object = nullptr;
-    FillSkillBox();
-    FillCombatSpellBox();
-    ShowDescription();
-    ShowNameAndBehind();
-    Panel()->Refresh();
+    SetUpChanged(PART_DESIGN_UNIT);
 }
 
 template <ArmySide side>
@@ -173,16 +151,9 @@ void CMainForm::OnMoveToDesign()
     army.units->Unlink(unit);
     unit->MoveTo(nullptr);
     designUnit->CopyFrom(*unit);
-    designUnit->object = nullptr;
     designUnit->SetNumber(0);
     delete unit;
-    FillSkillBox();
-    FillCombatSpellBox();
-    ShowDescription();
-    ShowNameAndBehind();
-    Renumber(side);
-    FillArmyList(side);
-    Panel()->Refresh();
+    SetUpChanged(PART_DESIGN_UNIT | ArmyPart(side));
 }
 
 template <ArmySide side>
@@ -203,15 +174,11 @@ void CMainForm::OnDelete()
         auto* building = static_cast<Object*>(owner);
         army.objects->Unlink(building);
         for (const Unit* inside = building->units.First(); inside; inside = UnitList::Next(inside)) {
-            auto* loose = new Unit(*inside);
-            loose->object = nullptr;
-            army.units->Append(loose);
+            army.units->Append(new Unit(*inside));
         }
         delete building;
     }
-    Renumber(side);
-    FillArmyList(side);
-    Panel()->Refresh();
+    SetUpChanged(ArmyPart(side));
 }
 
 template <ArmySide side>
@@ -223,9 +190,7 @@ void CMainForm::OnClear()
     army.list->Clear();
     army.units->Purge();
     army.objects->Purge();
-    Renumber(side);
-    FillArmyList(side);
-    Panel()->Refresh();
+    SetUpChanged(ArmyPart(side));
 }
 
 template <ArmySide side>

@@ -129,21 +129,38 @@ void CMainForm::RefreshFromDocument()
 
     doc->GetSettings(fields);
     WriteFields();
-
-    FillSkillBox();
-    FillCombatSpellBox();
-    ShowDescription();
-    ShowNameAndBehind();
-    FillItemBox();
-    FillBuildingBox();
-    FillTerrainBox();
-
-    doc->NumberAttackers();
-    doc->NumberDefenders();
-    FillArmyList(SIDE_ATTACKERS);
-    FillArmyList(SIDE_DEFENDERS);
-
+    ShowParts(PART_ALL);
     FitMainWindow();
-    FitMainWindow();
+}
+
+void CMainForm::ShowParts(unsigned parts)
+{
+    if (parts & PART_SKILLS)
+        FillSkillBox();
+    if (parts & PART_SPELLS)
+        FillCombatSpellBox();
+    if (parts & PART_DESCRIPTION)
+        ShowDescription();
+    if (parts & PART_NAME)
+        ShowNameAndBehind();
+    if (parts & PART_ITEMS)
+        FillItemBox();
+    if (parts & PART_BUILDINGS)
+        FillBuildingBox();
+    if (parts & PART_TERRAIN)
+        FillTerrainBox();
+    for (ArmySide side : {SIDE_ATTACKERS, SIDE_DEFENDERS}) {
+        if (parts & ArmyPart(side)) {
+            Renumber(side);
+            FillArmyList(side);
+        }
+    }
     Panel()->Refresh();
+}
+
+void CMainForm::SetUpChanged(unsigned parts)
+{
+    if (CMainDoc* doc = Doc())
+        doc->NoteSetUpChanged();
+    ShowParts(parts);
 }

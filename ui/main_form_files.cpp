@@ -21,23 +21,8 @@ void CMainForm::OnOpenBattleFile()
     attackerList->Clear();
     defenderList->Clear();
     doc->OpenBattleFile(path);
-
     // The form shows whatever the document holds now, also after a failed read.
-    TakeContainers(*doc);
-    doc->GetSettings(fields);
-    WriteFields();
-    Renumber(SIDE_ATTACKERS);
-    Renumber(SIDE_DEFENDERS);
-    FillSkillBox();
-    FillCombatSpellBox();
-    ShowDescription();
-    ShowNameAndBehind();
-    FillItemBox();
-    FillBuildingBox();
-    FillTerrainBox();
-    FillArmyList(SIDE_ATTACKERS);
-    FillArmyList(SIDE_DEFENDERS);
-    Panel()->Refresh();
+    RefreshFromDocument();
 }
 
 void CMainForm::OnSaveBattleFile()
@@ -63,11 +48,7 @@ void CMainForm::OnLoadUnit()
     doc->LoadUnitFile(path);
     designUnit = doc->DesignUnit();
     WriteFields();
-    FillSkillBox();
-    FillCombatSpellBox();
-    ShowDescription();
-    ShowNameAndBehind();
-    Panel()->Refresh();
+    ShowParts(PART_DESIGN_UNIT);
 }
 
 void CMainForm::OnSaveUnit()

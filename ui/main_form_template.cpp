@@ -6,6 +6,9 @@ namespace {
 
 // Template 102, in tab order; positions and sizes in dialog units. The arrows of the
 // amount box (1012, 11 x 12 at its right edge) are attached to it after it is made.
+// Deviation: the game's form gives "&Save" the letter of "&Study" and "Load &Report" that
+// of "&Remove", so Alt+S and Alt+R only moved the focus between the two; "Sa&ve" and
+// "Load Re&port" give every button of the form a letter of its own.
 //  id                      kind                  text                       x    y    w    h
 const ControlRow rows[] = {
     {-1,                    CTL_LABEL,            "Items",                  46,   6,  18,   8},
@@ -65,10 +68,10 @@ const ControlRow rows[] = {
     {ID_DEFENDER_DELETE,    CTL_BUTTON,           "Delete",                376, 280,  58,  12},
     {ID_DEFENDER_CLEAR,     CTL_BUTTON,           "Clear",                 438, 280,  58,  12},
     {ID_FILE_OPEN_BATTLE,   CTL_BUTTON,           "&Load",                   4, 296,  58,  11},
-    {ID_FILE_SAVE_BATTLE,   CTL_BUTTON,           "&Save",                  66, 296,  58,  11},
+    {ID_FILE_SAVE_BATTLE,   CTL_BUTTON,           "Sa&ve",                  66, 296,  58,  11},
     {ID_RUN_BATTLE,         CTL_DEFAULT_BUTTON,   "Run Battle!",           190, 296, 120,  11},
     {ID_APP_EXIT,           CTL_BUTTON,           "E&xit",                 438, 296,  58,  11},
-    {ID_LOAD_REPORT,        CTL_BUTTON,           "Load &Report",          128, 296,  58,  11},
+    {ID_LOAD_REPORT,        CTL_BUTTON,           "Load Re&port",          128, 296,  58,  11},
     {ID_LOAD_UNIT,          CTL_BUTTON,           "Load Unit",               4,  96,  58,  12},
     {ID_SAVE_UNIT,          CTL_BUTTON,           "Save Unit",               4, 112,  58,  12},
 };

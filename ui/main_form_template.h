@@ -52,5 +52,9 @@ constexpr int MAIN_FORM_HEIGHT = 311;
 constexpr int AMOUNT_SPIN_LOWEST = 100;
 constexpr int AMOUNT_SPIN_HIGHEST = 0;
 
+// What a screen reader calls the amount box and its arrows, which have no label.
+constexpr const char* AMOUNT_NAME = "Amount";
+constexpr const char* AMOUNT_ARROWS_NAME = "Amount up and down";
+
 /// The controls of template 102 in tab order (the amount box's arrows are made apart).
 std::span<const ControlRow> MainFormTemplate();

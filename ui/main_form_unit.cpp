@@ -6,7 +6,9 @@
 #include "core/text_buffer.h"
 #include "model/item.h"
 #include "model/skill.h"
+#include "model/study.h"
 #include "model/unit.h"
+#include "model/unit_design.h"
 #include "rules/item_types.h"
 #include "rules/skill_types.h"
 #include "ui/add_text_lines.h"
@@ -17,23 +19,12 @@
 #include <wx/listbox.h>
 #include <wx/panel.h>
 
-#include <algorithm>
-#include <climits>
 
 namespace {
 
 // "Other Items" shows what none of the other item filters covers.
 constexpr int OTHER_ITEM_MASK = KIND_MAN | KIND_MONSTER | KIND_WEAPON | KIND_ARMOR | KIND_MOUNT | KIND_BATTLE;
 static_assert(OTHER_ITEM_MASK == 0x3D8);
-
-// The error a mage gets for men of any race: a mage unit is one leader and nothing more.
-constexpr const char* MAGE_MEN_ERROR = "Add: Mages must be 1 leader units";
-
-// The days of study the months box stands for: 30 a month, a year counting 360.
-int StudyDaysFor(int monthsIndex)
-{
-    return 30 * (monthsIndex + 1);
-}
 
 }  // namespace
 
@@ -143,7 +134,7 @@ void CMainForm::OnSkillChosen()
 void CMainForm::OnMonthsChosen()
 {
     ReadFields();
-    fields.studyDays = StudyDaysFor(fields.studyMonths);
+    fields.studyDays = StudyDaysForMonths(fields.studyMonths);
 }
 
 void CMainForm::OnAmountChanged()
@@ -161,8 +152,14 @@ void CMainForm::OnCombatSpellChosen()
         spell = -1;
     }
     designUnit->SetCombatSpell(spell);
-    ShowDescription();
-    Panel()->Refresh();
+    ShowParts(PART_DESCRIPTION);
+}
+
+void CMainForm::OnCombatSpellPicked()
+{
+    if (CMainDoc* doc = Doc())
+        doc->NoteSetUpChanged();
+    OnCombatSpellChosen();
 }
 
 void CMainForm::OnUnitNameChanged()
@@ -173,8 +170,7 @@ void CMainForm::OnUnitNameChanged()
     // An empty box leaves the name as it was, so the user can type a new one.
     if (!unitName.empty()) {
         designUnit->SetName(unitName.c_str());
-        ShowDescription();
-        Panel()->Refresh();
+        SetUpChanged(PART_DESCRIPTION);
     }
 }
 
@@ -184,60 +180,35 @@ void CMainForm::OnBehindClicked()
         return;
     ReadFields();
     designUnit->SetFlag(FLAG_BEHIND, behind);
-    ShowDescription();
-    Panel()->Refresh();
+    SetUpChanged(PART_DESCRIPTION);
 }
 
 void CMainForm::OnItemFilterClicked()
 {
     ReadFields();
-    FillItemBox();
-    Panel()->Refresh();
+    ShowParts(PART_ITEMS);
 }
 
 void CMainForm::OnSkillFilterClicked()
 {
     ReadFields();
-    FillSkillBox();
-    Panel()->Refresh();
+    ShowParts(PART_SKILLS);
 }
 
 void CMainForm::OnAddItem()
 {
     if (!designUnit || fields.selectedItem < 0)
         return;
-    const int item = fields.selectedItem;
-    const ItemType* type = ItemTypeAt(item);
-    if (!type)
-        return;
-    if (designUnit->type == UNIT_MAGE && (type->kind & KIND_MAN)) {
-        designUnit->ReportError(MAGE_MEN_ERROR);
-        return;
-    }
-    const int amount = fields.itemAmount <= 0 ? 1 : fields.itemAmount;
-    // A huge amount typed twice stops at the largest count instead of wrapping round.
-    const int held = designUnit->GetItem(item);
-    designUnit->SetItem(item, held > INT_MAX - amount ? INT_MAX : held + amount);
-    // A unit without men is a monster unit; men make it a normal unit again.
-    if (designUnit->MenCount() <= 0)
-        designUnit->type = UNIT_MONSTER;
-    else if (designUnit->type == UNIT_MONSTER)
-        designUnit->type = UNIT_NORMAL;
-    FillSkillBox();
-    ShowDescription();
-    Panel()->Refresh();
+    if (AddToUnit(*designUnit, fields.selectedItem, fields.itemAmount))
+        SetUpChanged(PART_SKILLS | PART_DESCRIPTION);
 }
 
 void CMainForm::OnRemoveItem()
 {
-    if (!designUnit || fields.selectedItem < 0 || !ItemTypeAt(fields.selectedItem))
+    if (!designUnit || fields.selectedItem < 0)
         return;
-    const int item = fields.selectedItem;
-    const int amount = fields.itemAmount <= 0 ? 1 : fields.itemAmount;
-    designUnit->SetItem(item, std::max(0, designUnit->GetItem(item) - amount));
-    FillSkillBox();
-    ShowDescription();
-    Panel()->Refresh();
+    if (RemoveFromUnit(*designUnit, fields.selectedItem, fields.itemAmount))
+        SetUpChanged(PART_SKILLS | PART_DESCRIPTION);
 }
 
 void CMainForm::OnStudy()
@@ -245,10 +216,7 @@ void CMainForm::OnStudy()
     if (!designUnit || fields.selectedSkill < 0)
         return;
     designUnit->Study(fields.selectedSkill, fields.studyDays);
-    FillSkillBox();
-    FillCombatSpellBox();
-    ShowDescription();
-    Panel()->Refresh();
+    SetUpChanged(PART_SKILLS | PART_SPELLS | PART_DESCRIPTION);
 }
 
 void CMainForm::OnForget()
@@ -256,10 +224,7 @@ void CMainForm::OnForget()
     if (!designUnit || fields.selectedSkill < 0)
         return;
     designUnit->Forget(fields.selectedSkill);
-    FillSkillBox();
-    FillCombatSpellBox();
-    ShowDescription();
-    Panel()->Refresh();
+    SetUpChanged(PART_SKILLS | PART_SPELLS | PART_DESCRIPTION);
 }
 
 void CMainForm::OnClearUnit()
@@ -267,9 +232,5 @@ void CMainForm::OnClearUnit()
     if (!designUnit)
         return;
     designUnit->Clear();
-    FillSkillBox();
-    FillCombatSpellBox();
-    ShowDescription();
-    ShowNameAndBehind();
-    Panel()->Refresh();
+    SetUpChanged(PART_DESIGN_UNIT);
 }

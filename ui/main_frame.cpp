@@ -204,6 +204,7 @@ void CMainFrame::OnUpdateArmies()
     CTbsDocument* document = Document();
     if (!document) return;
     document->Logic().UpdateArmiesWithSurvivors();
+    document->Logic().NoteSetUpChanged();
     document->UpdateViews(1);
 }
 

@@ -51,7 +51,7 @@ public:
     CMainDoc* Doc() const;
     /// The panel holding the controls, a child of the main window; nullptr before OnCreate.
     wxPanel* Panel() const { return panel.get(); }
-    /// The template's size in pixels at the panel's font.
+    /// The template's size in pixels at the panel's font, with what the view grew by.
     wxSize TemplateSize() const;
     /// The main window the view lives in.
     CMainFrame* MainFrame() const;
@@ -70,6 +70,9 @@ public:
 protected:
     /// Makes the controls on the view's panel; called once, from OnCreate.
     virtual void CreateControls(wxPanel* panel) = 0;
+    /// Makes the view larger than its template by `extra` pixels (controls that needed
+    /// more room than the template gives them at this font).
+    void GrowBeyondTemplate(wxSize extra) { growth = extra; }
     /// Fits the main window's client area to the template and fixes its size (twice, as
     /// a menu bar that wraps changes the client height).
     void FitMainWindow();
@@ -80,6 +83,7 @@ private:
     ViewKind kind;
     int templateWidth;
     int templateHeight;
+    wxSize growth{0, 0};
     wxWeakRef<wxPanel> panel;
     wxWeakRef<wxWindow> defaultItem;
 };

@@ -71,7 +71,7 @@ TEST(UnitConstruction, FreshUnitAndClear) {
     EXPECT_EQ(unit.skills.Count(), 0);
 }
 
-TEST(UnitConstruction, CopyIsIndependentAndKeepsTheObjectAsAReference) {
+TEST(UnitConstruction, CopyIsIndependentAndStartsOutsideAnyObject) {
     Object tower(4, false);
     Unit* original = new Unit;
     original->SetName("Guard");
@@ -86,7 +86,7 @@ TEST(UnitConstruction, CopyIsIndependentAndKeepsTheObjectAsAReference) {
 
     Unit copy(*original);
     EXPECT_EQ(copy.elemType, ELEM_UNIT);
-    EXPECT_EQ(copy.object, &tower);
+    EXPECT_EQ(copy.object, nullptr);
     EXPECT_EQ(tower.units.Count(), 1);  // the copy did not join the list
     EXPECT_EQ(copy.next, nullptr);
     EXPECT_STREQ(copy.shownName->Text(), "Guard (1001)");
@@ -113,6 +113,18 @@ TEST(UnitConstruction, CopyIsIndependentAndKeepsTheObjectAsAReference) {
     EXPECT_EQ(target.description, nullptr);
     target.CopyFrom(target);
     EXPECT_STREQ(target.name->Text(), "Guard");
+
+    // A unit filled from another keeps its own place: the tower's unit stays in the
+    // tower, and a loose unit filled from it stays loose.
+    Object hall(4, false);
+    Unit* inHall = new Unit;
+    inHall->MoveTo(&hall);
+    inHall->CopyFrom(*original);
+    EXPECT_EQ(inHall->object, &hall);
+    target.CopyFrom(*original);
+    EXPECT_EQ(target.object, nullptr);
+    EXPECT_EQ(tower.units.Count(), 1);
+    EXPECT_EQ(hall.units.Count(), 1);
 }
 
 TEST(UnitNames, ShownNameFollowsNameAndNumber) {

@@ -1,8 +1,10 @@
 #include "tests/setup/mage_duel.h"
 #include "tests/setup/setup_support.h"
 
-// The document's life: "tbs.dat" is read at start and written at the end only once a
-// battle file was read; the settings pass to and from the design form.
+#include <filesystem>
+
+// The document's life: "tbs.dat" is read at start and written at the end once a battle
+// file was read or the set-up changed; the settings pass to and from the design form.
 
 namespace {
 
@@ -16,7 +18,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DocumentLifeTest, WithoutTbsDatNothingIsWrittenAtTheEnd) {
+TEST_F(DocumentLifeTest, WithoutTbsDatAnUnchangedSetUpWritesNothingAtTheEnd) {
     CMainDoc doc(dir.Dir());
     ASSERT_TRUE(doc.StartUp());
     EXPECT_TRUE(doc.ContainersReady());
@@ -27,11 +29,47 @@ TEST_F(DocumentLifeTest, WithoutTbsDatNothingIsWrittenAtTheEnd) {
     EXPECT_EQ(doc.Settings().itemFilter, 63);
     EXPECT_EQ(doc.Settings().selectedSkill, 15);
     EXPECT_EQ(doc.Settings().buildingType, 4);
-    BuildMageDuel(doc);
+    // The form stores its settings at the end; the same settings are no change.
+    FormFields fields;
+    doc.GetSettings(fields);
+    doc.PutSettings(fields);
+    EXPECT_FALSE(doc.AutosaveArmed());
     doc.ShutDown();
     EXPECT_FALSE(doc.ContainersReady());
     EXPECT_EQ(doc.DesignUnit(), nullptr);
     EXPECT_TRUE(dir.Names().empty());
+}
+
+// Without "tbs.dat" a set-up the user built is kept all the same: a changed setting, or
+// an edit of the containers the form notes, arms the autosave.
+TEST_F(DocumentLifeTest, WithoutTbsDatAChangedSetUpIsWrittenAtTheEnd) {
+    struct Case {
+        const char* name;
+        void (*change)(CMainDoc&);
+    };
+    const Case cases[] = {
+        {"a setting", [](CMainDoc& doc) {
+             FormFields fields;
+             doc.GetSettings(fields);
+             fields.terrain = 3;
+             doc.PutSettings(fields);
+         }},
+        {"an army edited in place", [](CMainDoc& doc) {
+             doc.AttackerUnits()->Append(new Unit);
+             doc.NoteSetUpChanged();
+         }},
+        {"the whole mage duel", [](CMainDoc& doc) { BuildMageDuel(doc); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(SetUpFile());
+        CMainDoc doc(dir.Dir());
+        ASSERT_TRUE(doc.StartUp());
+        c.change(doc);
+        EXPECT_TRUE(doc.AutosaveArmed());
+        doc.ShutDown();
+        EXPECT_EQ(dir.Names(), (std::vector<std::string>{"tbs.dat"}));
+    }
 }
 
 TEST_F(DocumentLifeTest, AfterOpeningABattleFileTheLastSetUpIsWrittenAtTheEnd) {

@@ -35,7 +35,7 @@ TEST_F(UnitFileTest, SavesAndLoadsTheDesignUnitOnly) {
     ASSERT_TRUE(doc.LoadUnitFile(path));
     EXPECT_EQ(DesignText(), design);
     EXPECT_EQ(doc.AttackerUnits()->Count(), 0);  // nothing but the design unit changes
-    EXPECT_FALSE(doc.AutosaveArmed());           // a unit file never arms the autosave
+    EXPECT_TRUE(doc.AutosaveArmed());            // the design unit changed: it is kept at the end
     EXPECT_TRUE(messages.texts.empty());
 }
 

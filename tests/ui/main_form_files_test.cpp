@@ -183,6 +183,43 @@ TEST_F(FormFiles, ExitStoresTheFormsSettings)
     EXPECT_EQ(Form().Fields().studyDays, 360);
 }
 
+// Without "tbs.dat" and without a battle file, what the player built is kept at exit all
+// the same; a run in which nothing changed leaves the directory as it was.
+TEST_F(FormFiles, AnyChangeIsKeptInTbsDatAndNoChangeWritesNothing)
+{
+    PressButton(ID_APP_EXIT);
+    Pump();
+    ASSERT_EQ(TheMainFrame(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(PathIn("tbs.dat")));
+
+    struct Case {
+        const char* name;
+        void (*change)();
+        std::string (*shown)();
+        std::string wanted;
+    };
+    const Case cases[] = {
+        {"a unit in an army",
+         [] {
+             AddItem("viking [VIKI]", 3);
+             PressButton(ID_ADD_ATTACKER);
+         },
+         [] { return Entries(IDC_ATTACKER_LIST).at(0); }, "* Unit (1000), 3 vikings [VIKI]. Skills: none."},
+        {"the design unit's name", [] { Type(IDC_UNIT_NAME, "Scouts"); }, [] { return Text(IDC_UNIT_NAME); },
+         "Scouts"},
+        {"the terrain", [] { Choose(IDC_TERRAIN, "forest"); }, [] { return Chosen(IDC_TERRAIN); }, "forest"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(PathIn("tbs.dat"));
+        Restart();
+        c.change();
+        Restart();
+        EXPECT_TRUE(std::filesystem::exists(PathIn("tbs.dat")));
+        EXPECT_EQ(c.shown(), c.wanted);
+    }
+}
+
 TEST_F(FormFiles, WholeSession)
 {
     // Design a unit of vikings with swords and a unit of lions; one for each side.

@@ -5,6 +5,7 @@
 #include "main_form_driver.h"
 
 #include "setup/main_doc.h"
+#include "ui/accessible_names.h"
 #include "ui/dialog_layout.h"
 #include "ui/main_form.h"
 #include "ui/main_form_template.h"
@@ -13,10 +14,15 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/clipbrd.h>
 #include <wx/panel.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+
+#include <cstring>
+#include <set>
 
 namespace ui_test {
 namespace {
@@ -38,37 +44,97 @@ protected:
     }
 };
 
-TEST_F(FormLayout, ControlsStandAtTheirTemplatePlaces)
+// Every control stands on its template row, at least as wide as the template makes it,
+// and keeps its place beside the others: what stood left of a control in the template
+// still does, and nothing left of the first widened column moved.
+TEST_F(FormLayout, ControlsKeepTheirTemplateRowsAndOrder)
 {
+    struct Placed { int id; wxRect wanted, shown; };
+    std::vector<Placed> placed;
     for (const ControlRow& row : MainFormTemplate()) {
         if (row.id < 0) continue;
         SCOPED_TRACE(row.id);
         const wxRect wanted = DialogRect(&Panel(), row.x, row.y, row.w, row.h);
         const wxRect shown = Control(row.id).GetRect();
+        placed.push_back({row.id, wanted, shown});
+        EXPECT_GE(shown.x, wanted.x);
+        if (wanted.x < DialogRect(&Panel(), 186, 0, 0, 0).x) {
+            EXPECT_EQ(shown.x, wanted.x);
+        }
         switch (row.kind) {
         case CTL_DROPDOWN:
         case CTL_DROPDOWN_SORTED: {
             // The closed list keeps the toolkit's height, centred on a row of 12 units.
             const wxRect line = DialogRect(&Panel(), row.x, row.y, row.w, 12);
-            EXPECT_EQ(shown.x, wanted.x);
-            EXPECT_EQ(shown.width, wanted.width);
+            EXPECT_GE(shown.width, wanted.width);
             EXPECT_LE(std::abs((shown.y + shown.height / 2) - (line.y + line.height / 2)), 1);
             break;
         }
         case CTL_CHECK:
-            EXPECT_EQ(shown.x, wanted.x);
             EXPECT_GE(shown.width, wanted.width);
             break;
         case CTL_EDIT_DIGITS:
             // The amount box gives the arrows their 11 units at its right edge.
-            EXPECT_EQ(shown.GetPosition(), wanted.GetPosition());
-            EXPECT_EQ(shown.width + DialogSize(&Panel(), 11, 12).x, wanted.width);
+            EXPECT_EQ(shown.y, wanted.y);
+            EXPECT_GE(shown.width + DialogSize(&Panel(), 11, 12).x, wanted.width);
             break;
         default:
-            EXPECT_EQ(shown, wanted);
+            EXPECT_EQ(shown.y, wanted.y);
+            EXPECT_EQ(shown.height, wanted.height);
+            EXPECT_GE(shown.width, wanted.width);
         }
     }
-    EXPECT_EQ(Frame().GetClientSize(), DialogSize(&Panel(), MAIN_FORM_WIDTH, MAIN_FORM_HEIGHT));
+    for (const Placed& a : placed)
+        for (const Placed& b : placed)
+            if (a.wanted.GetRight() < b.wanted.x && a.wanted.y == b.wanted.y) {
+                EXPECT_LT(a.shown.GetRight(), b.shown.x) << a.id << " stood left of " << b.id;
+            }
+    const wxSize form = DialogSize(&Panel(), MAIN_FORM_WIDTH, MAIN_FORM_HEIGHT);
+    EXPECT_EQ(Frame().GetClientSize().y, form.y);
+    EXPECT_GE(Frame().GetClientSize().x, form.x);
+    EXPECT_EQ(Frame().GetClientSize(), Form().TemplateSize());
+}
+
+// At GTK's font every drop-down list shows its longest entry whole, arrow beside it, and
+// the army lists show 70 columns of their font (the battle text's wrap), capitals and all.
+TEST_F(FormLayout, TheLongestEntriesAndArmyLinesFitTheirBoxes)
+{
+    for (int box : {IDC_SHOW_COMBAT, IDC_SHOW_NORMAL, IDC_SHOW_COMBAT_MAGIC, IDC_SHOW_MAGIC, IDC_SHOW_OTHER_ITEMS})
+        if (!Checked(box)) Click(box);
+    if (Checked(IDC_SHOW_CAN_STUDY)) Click(IDC_SHOW_CAN_STUDY);
+    for (int id : {IDC_ITEMS, IDC_SKILLS, IDC_MONTHS, IDC_TERRAIN, IDC_BUILDING}) {
+        auto& box = dynamic_cast<wxChoice&>(Control(id));
+        std::string longest;
+        for (const std::string& entry : ChoiceEntries(id))
+            if (box.GetTextExtent(wxString::FromUTF8(entry)).x > box.GetTextExtent(wxString::FromUTF8(longest)).x)
+                longest = entry;
+        Choose(id, longest);
+        EXPECT_LE(box.GetBestSize().x, box.GetSize().x) << longest;
+    }
+
+    // The line, in both lists, for the eye.
+    PressButton(ID_CLEAR_UNIT);
+    AddItem("nomad [NOMA]", 1);
+    PressButton(ID_ADD_ATTACKER);
+    PressButton(ID_ADD_DEFENDER);
+    PressButton(ID_CLEAR_UNIT);
+    AddItem("nomad [NOMA]", 10);
+    AddItem("camel [CAME]", 8);
+    AddItem("sword [SWOR]", 10);
+    Type(IDC_UNIT_NAME, "Riders");
+    PressButton(ID_ADD_ATTACKER);
+    PressButton(ID_ADD_DEFENDER);
+    EXPECT_EQ(Entries(IDC_ATTACKER_LIST).at(1), "* Riders (1001), 10 nomads [NOMA], 8 camels [CAME], 10 swords [SWOR].");
+    SaveScreenshot("design-form-longest-entries");
+
+    const char* line = " * Riders (1001), 10 nomads [NOMA], 8 camels [CAME], 10 swords [SWOR].";
+    ASSERT_EQ(std::strlen(line), 70u);
+    for (int id : {IDC_ATTACKER_LIST, IDC_DEFENDER_LIST}) {
+        wxWindow& list = Control(id);
+        EXPECT_LT(list.GetTextExtent(line).x, list.GetClientSize().x) << id;
+    }
+    // The lists are as wide as each other, give or take the odd pixel.
+    EXPECT_LE(std::abs(Control(IDC_ATTACKER_LIST).GetSize().x - Control(IDC_DEFENDER_LIST).GetSize().x), 1);
 }
 
 TEST_F(FormLayout, TabOrderIsTheTemplatesOrder)
@@ -108,6 +174,122 @@ TEST_F(FormLayout, NothingCoversAnythingAndEveryTextIsReadable)
         const int needed = controls[i]->GetTextExtent(text).x + (dynamic_cast<wxCheckBox*>(controls[i]) ? 16 : 0);
         EXPECT_LE(needed, r.width) << name << ": text does not fit";
     }
+}
+
+// A paste into the amount box keeps only its digits, as typing does; a paste without any
+// digit leaves the box as it was. Later reads of the fields then never complain.
+TEST_F(FormLayout, APasteIntoTheAmountKeepsOnlyItsDigits)
+{
+    auto& amount = dynamic_cast<wxTextCtrl&>(Control(IDC_AMOUNT));
+    struct Case { const char* name; const char* clipboard; const char* before; const char* after; };
+    const Case cases[] = {
+        {"letters after digits", "12ab", "1", "12"},
+        {"digits among blanks and signs", " -3 4+x", "1", "34"},
+        {"no digit at all", "abc", "7", "7"},
+    };
+    wxUIActionSimulator sim;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(wxTheClipboard->Open());
+        wxTheClipboard->SetData(new wxTextDataObject(c.clipboard));
+        wxTheClipboard->Close();
+        Type(IDC_AMOUNT, c.before);
+        ClickInto(amount);
+        ASSERT_EQ(wxWindow::FindFocus(), &amount);
+        amount.SelectAll();
+        sim.Char('v', wxMOD_CONTROL);
+        Pump();
+        EXPECT_EQ(Text(IDC_AMOUNT), c.after);
+        DialogCatcher none;  // "Please enter an integer." would be caught and fail here
+        EXPECT_TRUE(Form().ReadFields());
+        EXPECT_TRUE(none.seen.empty());
+    }
+}
+
+// Every underlined letter of the form presses its own button, from wherever the focus is
+// on the form, even where a menu of the bar has the same letter.
+TEST_F(FormLayout, EveryMnemonicPressesItsOwnButton)
+{
+    struct Case { char letter; int button; };
+    const Case cases[] = {
+        {'a', IDC_ADD_ITEM},        {'r', IDC_REMOVE_ITEM},      {'s', IDC_STUDY},
+        {'f', IDC_FORGET},          {'l', ID_FILE_OPEN_BATTLE},  {'v', ID_FILE_SAVE_BATTLE},
+        {'p', ID_LOAD_REPORT},      {'x', ID_APP_EXIT},
+    };
+    // Every button with a letter is in the table, each letter once.
+    std::set<int> lettered;
+    std::set<wxUniChar> letters;
+    for (wxWindow* child : Panel().GetChildren()) {
+        const wxString label = child->GetLabel();
+        const int amp = label.Find('&');
+        if (!dynamic_cast<wxButton*>(child) || amp == wxNOT_FOUND) continue;
+        lettered.insert(ResourceIdOf(child->GetId()));
+        EXPECT_TRUE(letters.insert(wxTolower(label[amp + 1])).second) << label;
+    }
+    std::set<int> inTable;
+    for (const Case& c : cases) inTable.insert(c.button);
+    EXPECT_EQ(lettered, inTable);
+
+    // The clicks are caught before they act (Exit would close the window).
+    std::vector<int> pressed;
+    auto record = [&pressed](wxCommandEvent& event) { pressed.push_back(ResourceIdOf(event.GetId())); };
+    Panel().Bind(wxEVT_BUTTON, record);
+    wxUIActionSimulator sim;
+    for (int from : {IDC_UNIT_NAME, IDC_AMOUNT, IDC_ATTACKER_LIST}) {
+        ClickInto(Control(from));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string("Alt+") + c.letter + " from " + std::to_string(from));
+            pressed.clear();
+            sim.Char(c.letter, wxMOD_ALT);
+            Pump();
+            EXPECT_EQ(pressed, std::vector<int>{c.button});
+        }
+    }
+    // A letter only a menu has reaches no button.
+    pressed.clear();
+    sim.Char('b', wxMOD_ALT);
+    Pump();
+    sim.Char(WXK_ESCAPE);
+    Pump();
+    EXPECT_TRUE(pressed.empty());
+    Panel().Unbind(wxEVT_BUTTON, record);
+
+    // And the button does its work: Alt+A adds the item, not the Attackers menu.
+    ClickInto(Control(IDC_UNIT_NAME));
+    Choose(IDC_ITEMS, "viking [VIKI]");
+    sim.Char('a', wxMOD_ALT);
+    Pump();
+    EXPECT_EQ(Description(), "* Unit, viking [VIKI]. Skills: none.");
+}
+
+// A screen reader reads the army lists by their headings (the list is labelled by the
+// heading, which is a label), the amount box and its arrows by names of their own, and
+// every other labelled control by its label. Read back from GTK's accessible objects.
+TEST_F(FormLayout, ScreenReadersCanNameEveryControl)
+{
+    wxWindow* headings[2] = {};
+    for (wxWindow* child : Panel().GetChildren()) {
+        if (child->GetLabel() == "Attacking Army") headings[0] = child;
+        if (child->GetLabel() == "Defending Army") headings[1] = child;
+    }
+    ASSERT_TRUE(headings[0] && headings[1]);
+    struct Case { int id; int heading; const char* name; };
+    const Case lists[] = {{IDC_ATTACKER_LIST, 0, "Attacking Army"}, {IDC_DEFENDER_LIST, 1, "Defending Army"}};
+    for (const Case& c : lists) {
+        EXPECT_EQ(AccessibleName(*headings[c.heading]), c.name);
+        EXPECT_EQ(AccessibleName(Control(c.id)), c.name);
+        EXPECT_TRUE(IsLabelledBy(Control(c.id), *headings[c.heading])) << c.name;
+    }
+    EXPECT_EQ(AccessibleName(Control(IDC_AMOUNT)), "Amount");
+    EXPECT_EQ(AccessibleName(Control(IDC_AMOUNT_SPIN)), "Amount up and down");
+
+    struct Named { int id; const char* name; };
+    const Named named[] = {
+        {IDC_ITEMS, "Items"},         {IDC_SKILLS, "Skills"},           {IDC_COMBAT_SPELL, "Combat Spell"},
+        {IDC_UNIT_NAME, "Unit Name"}, {IDC_DESCRIPTION, "Unit Description"}, {IDC_TERRAIN, "Terrain"},
+        {IDC_BUILDING, "Building"},   {IDC_BUILDING_NAME, "Name"},
+    };
+    for (const Named& n : named) EXPECT_EQ(AccessibleName(Control(n.id)), n.name) << n.id;
 }
 
 TEST_F(FormLayout, ScreenshotOfAFilledForm)
