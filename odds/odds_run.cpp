@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -18,6 +19,12 @@ namespace {
 // together, enough that they rarely meet at the shared counter. A short run of large
 // battles takes them one by one.
 constexpr int64_t CHUNK = 8;
+
+// Soldiers of all threads' battles held at once stay within about this much memory
+// (a soldier takes about 170 bytes while he fights, counted here as 200): a run of
+// million-man armies fights on a few threads rather than exhaust the memory.
+constexpr int64_t SOLDIER_MEMORY_BUDGET = 2LL * 1024 * 1024 * 1024;
+constexpr int64_t BYTES_PER_SOLDIER = 200;
 
 int64_t ChunkFor(int64_t battles, int threads) { return std::clamp<int64_t>(battles / (16 * threads), 1, CHUNK); }
 
@@ -49,7 +56,13 @@ public:
         next = first;
         for (WorkerTally& t : tallies) t.tally = OddsTally(setUp);
         std::vector<std::thread> workers;
-        for (int t = 1; t < threads; ++t) workers.emplace_back([this, t] { Work(t); });
+        int started = 1;
+        try {
+            for (; started < threads; ++started) workers.emplace_back([this, t = started] { Work(t); });
+        } catch (const std::system_error&) {
+            // Fewer threads than asked: the others fight their battles, nothing is lost.
+            for (int t = started; t < threads; ++t) sync.arrive_and_drop();
+        }
         Work(0);
         for (std::thread& w : workers) w.join();
     }
@@ -208,7 +221,9 @@ OddsResult RunOdds(const OddsSetUp& setUp, const OddsRequest& request, OddsProgr
     const BattleRefusal refusal = setUp.Refusal();
     int threads = request.threads > 0 ? request.threads : static_cast<int>(std::thread::hardware_concurrency());
     const int64_t battles = std::max<int64_t>(1, last - first + 1);
-    threads = static_cast<int>(std::clamp<int64_t>(threads, 1, battles));
+    const int64_t soldiers = std::max<int64_t>(1, setUp.SideFigures(0) + setUp.SideFigures(1));
+    const int64_t memoryThreads = std::max<int64_t>(1, SOLDIER_MEMORY_BUDGET / (soldiers * BYTES_PER_SOLDIER));
+    threads = static_cast<int>(std::clamp<int64_t>(threads, 1, std::min(battles, memoryThreads)));
     const int64_t batch = request.precision > 0 ? std::min(battles, PRECISION_BATCH) : battles;
 
     auto run = std::make_unique<Run>(setUp, request, progress, threads, ChunkFor(batch, threads));
