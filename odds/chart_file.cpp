@@ -77,7 +77,9 @@ void SvgText(std::string& svg, const ChartText& t, double dy) {
            Num(t.size) + "\" text-anchor=\"" + anchor + "\"";
     if (t.bold) svg += " font-weight=\"bold\"";
     if (t.upright) svg += " transform=\"rotate(-90 " + Num(x) + " " + Num(y) + ")\"";
-    svg += ">" + Escaped(t.text) + "</text>\n";
+    svg += '>';
+    svg += Escaped(t.text);
+    svg += "</text>\n";
 }
 
 // --- PNG

@@ -115,7 +115,10 @@ std::string OddsTable(const OddsReport& report) {
     out += "\nOutcomes: winner, surviving units, share, first battle of its kind\n";
     for (const OutcomeClass& c : OutcomeClasses(report)) {
         std::string survivors;
-        for (int32_t n : c.survivors) survivors += (survivors.empty() ? "" : " ") + std::to_string(n);
+        for (int32_t n : c.survivors) {
+            if (!survivors.empty()) survivors += ' ';
+            survivors += std::to_string(n);
+        }
         out += "  " + Padded(WinnerName(c.winner), 10) + Padded(survivors.empty() ? "none" : survivors, 24) +
                Format("%6.2f %%", t.Battles() ? 100.0 * c.battles / t.Battles() : 0.0) + "   battle " +
                std::to_string(c.firstBattle) + "\n";

@@ -9,14 +9,24 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 namespace {
 
-// Battles a worker takes at a time: few enough that the threads finish together,
-// enough that they rarely meet at the shared counter.
+// Battles a worker takes at a time, at most: few enough that the threads finish
+// together, enough that they rarely meet at the shared counter. A short run of large
+// battles takes them one by one.
 constexpr int64_t CHUNK = 8;
+
+// Soldiers of all threads' battles held at once stay within about this much memory
+// (a soldier takes about 170 bytes while he fights, counted here as 200): a run of
+// million-man armies fights on a few threads rather than exhaust the memory.
+constexpr int64_t SOLDIER_MEMORY_BUDGET = 2LL * 1024 * 1024 * 1024;
+constexpr int64_t BYTES_PER_SOLDIER = 200;
+
+int64_t ChunkFor(int64_t battles, int threads) { return std::clamp<int64_t>(battles / (16 * threads), 1, CHUNK); }
 
 /// True when both sides' win shares are known to within the precision.
 bool PreciseEnough(int64_t attackerWins, int64_t defenderWins, int64_t battles, double precision) {
@@ -33,8 +43,8 @@ bool PreciseEnough(int64_t attackerWins, int64_t defenderWins, int64_t battles, 
 // threads ever write the same memory except the counters here.
 class Run {
 public:
-    Run(const OddsSetUp& setUp, const OddsRequest& request, OddsProgress* progress, int threads)
-        : setUp(setUp), request(request), progress(progress),
+    Run(const OddsSetUp& setUp, const OddsRequest& request, OddsProgress* progress, int threads, int64_t chunk)
+        : setUp(setUp), request(request), progress(progress), chunk(chunk),
           tallies(static_cast<std::size_t>(threads)),
           sync(threads, Checkpoint{this}) {}
 
@@ -46,7 +56,13 @@ public:
         next = first;
         for (WorkerTally& t : tallies) t.tally = OddsTally(setUp);
         std::vector<std::thread> workers;
-        for (int t = 1; t < threads; ++t) workers.emplace_back([this, t] { Work(t); });
+        int started = 1;
+        try {
+            for (; started < threads; ++started) workers.emplace_back([this, t = started] { Work(t); });
+        } catch (const std::system_error&) {
+            // Fewer threads than asked: the others fight their battles, nothing is lost.
+            for (int t = started; t < threads; ++t) sync.arrive_and_drop();
+        }
         Work(0);
         for (std::thread& w : workers) w.join();
     }
@@ -104,24 +120,30 @@ private:
 
     void Work(int worker) {
         OddsTally& tally = tallies[static_cast<std::size_t>(worker)].tally;
+        std::unique_ptr<OddsSetUp> own;
+        try {
+            own = std::make_unique<OddsSetUp>(setUp);
+        } catch (const std::bad_alloc&) {
+            Stop(BattleRefusal::OutOfMemory, false);
+        }
         while (!finished) {
-            FightBatch(tally);
+            if (own) FightBatch(*own, tally);
             sync.arrive_and_wait();
         }
     }
 
-    void FightBatch(OddsTally& tally) {
+    void FightBatch(const OddsSetUp& own, OddsTally& tally) {
         while (!stopped.load(std::memory_order_relaxed)) {
-            const int64_t from = next.fetch_add(CHUNK);
+            const int64_t from = next.fetch_add(chunk);
             if (from > batchEnd) return;
-            const int64_t to = std::min(batchEnd, from + CHUNK - 1);
+            const int64_t to = std::min(batchEnd, from + chunk - 1);
             for (int64_t battle = from; battle <= to; ++battle) {
                 if (progress && progress->cancel.load(std::memory_order_relaxed)) {
                     Stop(BattleRefusal::None, true);
                     return;
                 }
                 try {
-                    const FoughtBattle fought = setUp.Fight(request.seed, battle, BattleText::Skipped);
+                    const FoughtBattle fought = own.Fight(request.seed, battle, BattleText::Skipped);
                     if (!fought.Fought()) {
                         Stop(fought.refusal, false);
                         return;
@@ -146,6 +168,7 @@ private:
     const OddsSetUp& setUp;
     const OddsRequest& request;
     OddsProgress* progress;
+    const int64_t chunk;
     // One tally per worker, each on cache lines of its own.
     struct alignas(64) WorkerTally {
         OddsTally tally;
@@ -197,9 +220,13 @@ OddsResult RunOdds(const OddsSetUp& setUp, const OddsRequest& request, OddsProgr
     }
     const BattleRefusal refusal = setUp.Refusal();
     int threads = request.threads > 0 ? request.threads : static_cast<int>(std::thread::hardware_concurrency());
-    threads = static_cast<int>(std::clamp<int64_t>(threads, 1, std::max<int64_t>(1, (last - first + 1) / CHUNK)));
+    const int64_t battles = std::max<int64_t>(1, last - first + 1);
+    const int64_t soldiers = std::max<int64_t>(1, setUp.SideFigures(0) + setUp.SideFigures(1));
+    const int64_t memoryThreads = std::max<int64_t>(1, SOLDIER_MEMORY_BUDGET / (soldiers * BYTES_PER_SOLDIER));
+    threads = static_cast<int>(std::clamp<int64_t>(threads, 1, std::min(battles, memoryThreads)));
+    const int64_t batch = request.precision > 0 ? std::min(battles, PRECISION_BATCH) : battles;
 
-    auto run = std::make_unique<Run>(setUp, request, progress, threads);
+    auto run = std::make_unique<Run>(setUp, request, progress, threads, ChunkFor(batch, threads));
     if (refusal == BattleRefusal::None && last >= first) run->Fight(first, last, threads);
     OddsResult result = run->Result();
     if (refusal != BattleRefusal::None) {

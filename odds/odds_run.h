@@ -26,7 +26,8 @@ struct OddsRequest {
     /// Above 0: stop once the 95 % interval of both sides' win shares is narrower than
     /// plus or minus this many percentage points, checked every PRECISION_BATCH battles.
     double precision = 0.0;
-    int threads = 0;                         // 0: every core
+    int threads = 0;                         // 0: every core; fewer for armies too large to
+                                             // fight on every core at once (about 2 GB in all)
     int shardIndex = 1;                      // shard K of M: battles of the K-th M-th part
     int shardCount = 1;
 };

@@ -5,6 +5,7 @@
 #include "setup/main_doc.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -17,16 +18,35 @@ uint64_t Fnv1a(uint64_t hash, const char* text) {
     return hash;
 }
 
+/// A copy of the unit with texts of its own, outside any building.
+Unit* PrivateCopy(const Unit& unit) {
+    auto* copy = new Unit(unit);
+    copy->object = nullptr;  // the copy may outlive the building its original stands in
+    for (std::unique_ptr<AString>* text : {&copy->shownName, &copy->description, &copy->name})
+        if (*text) *text = std::make_unique<AString>(std::string_view((*text)->Text()));
+    return copy;
+}
+
+void CopyUnits(const UnitList& from, UnitList& into) {
+    for (const Unit* u = from.First(); u; u = UnitList::Next(u)) into.Append(PrivateCopy(*u));
+}
+
 }  // namespace
+
+OddsSetUp::OddsSetUp(const OddsSetUp& other)
+    : terrain(other.terrain), units(other.units), fingerprint(other.fingerprint) {
+    CopyUnits(other.attackers, attackers);
+    CopyUnits(other.defenders, defenders);
+    sideFigures[0] = other.sideFigures[0];
+    sideFigures[1] = other.sideFigures[1];
+}
 
 OddsSetUp::OddsSetUp(const CMainDoc& doc) {
     terrain = doc.Settings().terrain;
     uint64_t hash = Fnv1a(0xcbf29ce484222325ull, std::to_string(terrain).c_str());
     auto copySide = [&](const UnitList* loose, const ObjectList* buildings, UnitList& into, bool attacker) {
         auto take = [&](const Unit& unit) {
-            auto* copy = new Unit(unit);
-            copy->object = nullptr;  // the copy may outlive the building its original stands in
-            into.Append(copy);
+            into.Append(PrivateCopy(unit));
             OddsUnit shown;
             shown.attacker = attacker;
             shown.number = unit.number;

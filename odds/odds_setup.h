@@ -30,7 +30,10 @@ class OddsSetUp {
 public:
     /// Copies the document's armies and terrain; the document must have its containers.
     explicit OddsSetUp(const CMainDoc& doc);
-    OddsSetUp(const OddsSetUp&) = delete;
+    /// A copy that shares no memory with the other, not even the texts that copies of a
+    /// unit otherwise share: each worker thread fights a copy of its own, so that no
+    /// cache line is written by two threads while they fight.
+    OddsSetUp(const OddsSetUp& other);
     OddsSetUp& operator=(const OddsSetUp&) = delete;
 
     /// Why no battle of it can be fought, as far as can be told without fighting.
