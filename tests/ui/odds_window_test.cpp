@@ -229,6 +229,9 @@ TEST_F(OddsWindow, AClassButtonShowsItsSampleBattleAsRunBattleWouldWriteIt)
         COddsBattleText* shown = NewestWindow<COddsBattleText>();
         ASSERT_NE(shown, nullptr) << "class " << i;
         EXPECT_FALSE(shown->TextBox()->IsEditable());
+        if (i == 0) {
+            EXPECT_FALSE(SaveScreenshot("odds-sample-battle", shown).empty());
+        }
 
         odds.Raise();
         const RandomState kept = ProgramRandom();
