@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,12 +15,14 @@
 #include "core/random.h"
 #include "setup/main_doc.h"
 
-// A fresh directory named after the running test, removed with its files afterwards.
+// A fresh directory named after the running test and this process, removed with its files
+// afterwards: builds side by side on one machine run the same tests at the same time.
 class ScratchDir {
 public:
     ScratchDir() {
         const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("tbs_setup_") + info->test_suite_name() + "_" + info->name();
+        std::string name = std::string("tbs_setup_") + info->test_suite_name() + "_" + info->name() + "_" +
+                           std::to_string(::getpid());
         for (char& c : name)
             if (c == '/') c = '_';
         path = std::filesystem::path(testing::TempDir()) / name;
