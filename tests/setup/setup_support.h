@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,10 @@ class ScratchDir {
 public:
     ScratchDir() {
         const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("tbs_setup_") + info->test_suite_name() + "_" + info->name();
+        // The process number keeps apart two test programs running the same test at once
+        // (two builds of one tree, two checkouts on one machine).
+        std::string name = std::string("tbs_setup_") + info->test_suite_name() + "_" + info->name() + "_" +
+                           std::to_string(getpid());
         for (char& c : name)
             if (c == '/') c = '_';
         path = std::filesystem::path(testing::TempDir()) / name;
