@@ -26,34 +26,36 @@ struct SpecialAttackType {
 };
 
 // The second half of lightning, its energy strike, is made in SpecialAttack itself.
-//  id  perLevel fixedX kind     effect                      strike / end / deflection
+// PerLevel rows draw below X a level, Fixed rows below X whatever the level; FEAR and
+// STORM are the effects a strike leaves on the soldiers it hits (0 for none).
+constexpr int FEAR = SoldierEffect::Frightened;
+constexpr int STORM = SoldierEffect::Hampered;
+
+constexpr SpecialAttackType PerLevel(int id, int perLevel, int kind, int effect, const char* strike,
+                                     const char* strikeEnd, const char* deflected) {
+    return {id, perLevel, 0, kind, effect, strike, strikeEnd, deflected};
+}
+
+constexpr SpecialAttackType Fixed(int id, int fixedX, int kind, int effect, const char* strike, const char* strikeEnd,
+                                  const char* deflected) {
+    return {id, 0, fixedX, kind, effect, strike, strikeEnd, deflected};
+}
+
 constexpr SpecialAttackType SpecialAttacks[] = {
-    { 1,   5,    0,   Energy,  0,                          " shoots a Fireball, killing ", ".",
-      " shoots a Fireball, but it is deflected." },
-    { 2,   5,    0,   Energy,  0,                          " breathes Fire, killing ", ".",
-      " breathes Fire, but it is deflected." },
-    { 3,  25,    0,   Energy,  0,                          " blasts the enemy with Hellfire, killing ", ".",
-      " blasts the enemy with Hellfire, but it is deflected." },
-    { 4,  10,    0,   Spirit,  SoldierEffect::Frightened,  " strikes fear into the hearts of ", " men.",
-      " attempts to strike fear into the enemy, but the spell is deflected." },
-    { 5,  30,    0,   Weather, 0,                          " unleashes a mighty lightning strike, killing ", ".",
-      " unleashes a mighty lightning strike, but it is deflected." },
-    { 6,   0,  125,   Spirit,  0,                          " mind blasts ", " to death.",
-      " attempts to blast the minds of the enemy, but the spell is deflected." },
-    { 7,  50,    0,   Melee,   0,                          " invokes a mighty Earthquake, killing ", ".",
-      nullptr },
-    {11,  50,    0,   Certain, 0,                          " casts Dispel Illusions, dispelling ", " illusions.",
-      nullptr },
-    {12,  25,    0,   Weather, SoldierEffect::Hampered,    " summons a terrible storm, reducing the effectiveness of ", " troops.",
-      " summons a terrible storm, but it is deflected." },
-    {13,  25,    0,   Weather, 0,                          " summons a wild tornado, killing ", ".",
-      " summons a wild tornado, but it is deflected." },
-    {15, 100,    0,   Spirit,  0,                          " summons the black wind, killing ", ".",
-      " attempts to summon the black wind, but the spell is deflected." },
-    {16,  25,    0,   Certain, 0,                          " casts Banish Undead, banishing ", " undead.",
-      nullptr },
-    {17,  25,    0,   Certain, 0,                          " casts Banish Demons, banishing ", " demons.",
-      nullptr },
+    //       id  X    kind     effect strike                                                       end            deflection (nullptr: no shield stops it)
+    PerLevel( 1,   5, Energy,  0,     " shoots a Fireball, killing ",                              ".",           " shoots a Fireball, but it is deflected."),
+    PerLevel( 2,   5, Energy,  0,     " breathes Fire, killing ",                                  ".",           " breathes Fire, but it is deflected."),
+    PerLevel( 3,  25, Energy,  0,     " blasts the enemy with Hellfire, killing ",                 ".",           " blasts the enemy with Hellfire, but it is deflected."),
+    PerLevel( 4,  10, Spirit,  FEAR,  " strikes fear into the hearts of ",                         " men.",       " attempts to strike fear into the enemy, but the spell is deflected."),
+    PerLevel( 5,  30, Weather, 0,     " unleashes a mighty lightning strike, killing ",            ".",           " unleashes a mighty lightning strike, but it is deflected."),
+    Fixed   ( 6, 125, Spirit,  0,     " mind blasts ",                                             " to death.",  " attempts to blast the minds of the enemy, but the spell is deflected."),
+    PerLevel( 7,  50, Melee,   0,     " invokes a mighty Earthquake, killing ",                    ".",           nullptr),
+    PerLevel(11,  50, Certain, 0,     " casts Dispel Illusions, dispelling ",                      " illusions.", nullptr),
+    PerLevel(12,  25, Weather, STORM, " summons a terrible storm, reducing the effectiveness of ", " troops.",    " summons a terrible storm, but it is deflected."),
+    PerLevel(13,  25, Weather, 0,     " summons a wild tornado, killing ",                         ".",           " summons a wild tornado, but it is deflected."),
+    PerLevel(15, 100, Spirit,  0,     " summons the black wind, killing ",                         ".",           " attempts to summon the black wind, but the spell is deflected."),
+    PerLevel(16,  25, Certain, 0,     " casts Banish Undead, banishing ",                          " undead.",    nullptr),
+    PerLevel(17,  25, Certain, 0,     " casts Banish Demons, banishing ",                          " demons.",    nullptr),
 };
 
 constexpr int SPECIAL_LIGHTNING = 5;

@@ -6,92 +6,102 @@
 
 // The trades first, then the fighting skills, then magic: the three base skills and the
 // spells that rest on them. special is the battle special a combat spell casts (-1 for
-// every other skill); the prerequisites end at the first skill of -1.
+// every other skill). A row names only the prerequisites the skill has, up to three.
+namespace {
+
+// One row; the prerequisites left out are {-1, 0}, which ends the list.
+constexpr SkillType Skill(const char* name, const char* abbr, int flags, int special, SkillPrereq first = {-1, 0},
+                          SkillPrereq second = {-1, 0}, SkillPrereq third = {-1, 0}) {
+    return {name, abbr, flags, special, {first, second, third}};
+}
+
+}  // namespace
+
 const SkillType SkillTypes[SKILL_COUNT] = {
-   // name                               abbr    flags                             special  prereqs (skill, level)
-    { "mining",                          "MINI", 0,                                     -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  //  0 mining
-    { "lumberjack",                      "LUMB", 0,                                     -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  //  1 lumberjack
-    { "quarrying",                       "QUAR", 0,                                     -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  //  2 quarrying
-    { "hunting",                         "HUNT", 0,                                     -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  //  3 hunting
-    { "fishing",                         "FISH", 0,                                     -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  //  4 fishing
-    { "herb lore",                       "HERB", 0,                                     -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  //  5 herb lore
-    { "horse training",                  "HORS", 0,                                     -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  //  6 horse training
-    { "camel training",                  "CAME", 0,                                     -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  //  7 camel training
-    { "weaponsmith",                     "WEAP", 0,                                     -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  //  8 weaponsmith
-    { "armorer",                         "ARMO", 0,                                     -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  //  9 armorer
-    { "carpenter",                       "CARP", 0,                                     -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  // 10 carpenter
-    { "building",                        "BUIL", 0,                                     -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  // 11 building
-    { "shipbuilding",                    "SHIP", 0,                                     -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  // 12 shipbuilding
-    { "entertainment",                   "ENTE", 0,                                     -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  // 13 entertainment
-    { "tactics",                         "TACT", SKILL_FIGHTING,                        -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  // 14 tactics
-    { "combat",                          "COMB", SKILL_FIGHTING,                        -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  // 15 combat
-    { "riding",                          "RIDI", SKILL_FIGHTING,                        -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  // 16 riding
-    { "crossbow",                        "XBOW", SKILL_FIGHTING,                        -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  // 17 crossbow
-    { "longbow",                         "LBOW", SKILL_FIGHTING,                        -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  // 18 longbow
-    { "stealth",                         "STEA", 0,                                     -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  // 19 stealth
-    { "observation",                     "OBSE", 0,                                     -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  // 20 observation
-    { "healing",                         "HEAL", 0,                                     -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  // 21 healing
-    { "sailing",                         "SAIL", 0,                                     -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  // 22 sailing
-    { "farming",                         "FARM", 0,                                     -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  // 23 farming
-    { "ranching",                        "RANC", 0,                                     -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  // 24 ranching
-    { "force",                           "FORC", SKILL_MAGIC | SKILL_BASE,              -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  // 25 force
-    { "pattern",                         "PATT", SKILL_MAGIC | SKILL_BASE,              -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  // 26 pattern
-    { "spirit",                          "SPIR", SKILL_MAGIC | SKILL_BASE,              -1, { { -1,                    0 }, { -1,                    0 }, { -1,                    0 } } },  // 27 spirit
-    { "fire",                            "FIRE", SKILL_MAGIC | SKILL_COMBAT_SPELL,       1, { { S_FORCE,               1 }, { -1,                    0 }, { -1,                    0 } } },  // 28 fire
-    { "earthquake",                      "EQUA", SKILL_MAGIC | SKILL_COMBAT_SPELL,       7, { { S_FORCE,               1 }, { S_PATTERN,             1 }, { -1,                    0 } } },  // 29 earthquake
-    { "force shield",                    "FSHI", SKILL_MAGIC | SKILL_COMBAT_SPELL,       8, { { S_FORCE,               1 }, { -1,                    0 }, { -1,                    0 } } },  // 30 force shield
-    { "energy shield",                   "ESHI", SKILL_MAGIC | SKILL_COMBAT_SPELL,       9, { { S_FORCE,               1 }, { -1,                    0 }, { -1,                    0 } } },  // 31 energy shield
-    { "spirit shield",                   "SSHI", SKILL_MAGIC | SKILL_COMBAT_SPELL,      10, { { S_SPIRIT,              1 }, { S_FORCE,               1 }, { -1,                    0 } } },  // 32 spirit shield
-    { "magical healing",                 "MHEA", SKILL_MAGIC,                           -1, { { S_PATTERN,             1 }, { -1,                    0 }, { -1,                    0 } } },  // 33 magical healing
-    { "gate lore",                       "GATE", SKILL_MAGIC,                           -1, { { S_PATTERN,             1 }, { S_SPIRIT,              1 }, { -1,                    0 } } },  // 34 gate lore
-    { "farsight",                        "FARS", SKILL_MAGIC,                           -1, { { S_PATTERN,             1 }, { S_SPIRIT,              1 }, { -1,                    0 } } },  // 35 farsight
-    { "teleportation",                   "TELE", SKILL_MAGIC,                           -1, { { S_GATE_LORE,           1 }, { S_FARSIGHT,            3 }, { -1,                    0 } } },  // 36 teleportation
-    { "portal lore",                     "PORT", SKILL_MAGIC,                           -1, { { S_GATE_LORE,           3 }, { S_FARSIGHT,            1 }, { -1,                    0 } } },  // 37 portal lore
-    { "mind reading",                    "MIND", SKILL_MAGIC,                           -1, { { S_PATTERN,             1 }, { -1,                    0 }, { -1,                    0 } } },  // 38 mind reading
-    { "weather lore",                    "WEAT", SKILL_MAGIC,                           -1, { { S_FORCE,               1 }, { S_PATTERN,             1 }, { -1,                    0 } } },  // 39 weather lore
-    { "summon wind",                     "SWIN", SKILL_MAGIC,                           -1, { { S_WEATHER_LORE,        1 }, { -1,                    0 }, { -1,                    0 } } },  // 40 summon wind
-    { "summon storm",                    "SSTO", SKILL_MAGIC | SKILL_COMBAT_SPELL,      12, { { S_WEATHER_LORE,        1 }, { -1,                    0 }, { -1,                    0 } } },  // 41 summon storm
-    { "summon tornado",                  "STOR", SKILL_MAGIC | SKILL_COMBAT_SPELL,      13, { { S_WEATHER_LORE,        3 }, { -1,                    0 }, { -1,                    0 } } },  // 42 summon tornado
-    { "call lightning",                  "CALL", SKILL_MAGIC | SKILL_COMBAT_SPELL,       5, { { S_WEATHER_LORE,        5 }, { -1,                    0 }, { -1,                    0 } } },  // 43 call lightning
-    { "clear skies",                     "CLEA", SKILL_MAGIC | SKILL_COMBAT_SPELL,      14, { { S_WEATHER_LORE,        1 }, { -1,                    0 }, { -1,                    0 } } },  // 44 clear skies
-    { "earth lore",                      "EART", SKILL_MAGIC,                           -1, { { S_PATTERN,             1 }, { -1,                    0 }, { -1,                    0 } } },  // 45 earth lore
-    { "wolf lore",                       "WOLF", SKILL_MAGIC,                           -1, { { S_EARTH_LORE,          1 }, { -1,                    0 }, { -1,                    0 } } },  // 46 wolf lore
-    { "bird lore",                       "BIRD", SKILL_MAGIC,                           -1, { { S_EARTH_LORE,          1 }, { -1,                    0 }, { -1,                    0 } } },  // 47 bird lore
-    { "dragon lore",                     "DRAG", SKILL_MAGIC,                           -1, { { S_BIRD_LORE,           3 }, { -1,                    0 }, { -1,                    0 } } },  // 48 dragon lore
-    { "necromancy",                      "NECR", SKILL_MAGIC,                           -1, { { S_FORCE,               1 }, { S_SPIRIT,              1 }, { -1,                    0 } } },  // 49 necromancy
-    { "summon skeletons",                "SUSK", SKILL_MAGIC,                           -1, { { S_NECROMANCY,          1 }, { -1,                    0 }, { -1,                    0 } } },  // 50 summon skeletons
-    { "raise undead",                    "RAIS", SKILL_MAGIC,                           -1, { { S_NECROMANCY,          3 }, { -1,                    0 }, { -1,                    0 } } },  // 51 raise undead
-    { "summon lich",                     "SULI", SKILL_MAGIC,                           -1, { { S_NECROMANCY,          5 }, { -1,                    0 }, { -1,                    0 } } },  // 52 summon lich
-    { "create aura of fear",             "FEAR", SKILL_MAGIC | SKILL_COMBAT_SPELL,       4, { { S_NECROMANCY,          1 }, { -1,                    0 }, { -1,                    0 } } },  // 53 create aura of fear
-    { "summon black wind",               "SBLA", SKILL_MAGIC | SKILL_COMBAT_SPELL,      15, { { S_NECROMANCY,          5 }, { -1,                    0 }, { -1,                    0 } } },  // 54 summon black wind
-    { "banish undead",                   "BUND", SKILL_MAGIC | SKILL_COMBAT_SPELL,      16, { { S_NECROMANCY,          1 }, { -1,                    0 }, { -1,                    0 } } },  // 55 banish undead
-    { "demon lore",                      "DEMO", SKILL_MAGIC,                           -1, { { S_FORCE,               1 }, { S_SPIRIT,              1 }, { -1,                    0 } } },  // 56 demon lore
-    { "summon imps",                     "SUIM", SKILL_MAGIC,                           -1, { { S_DEMON_LORE,          1 }, { -1,                    0 }, { -1,                    0 } } },  // 57 summon imps
-    { "summon demon",                    "SUDE", SKILL_MAGIC,                           -1, { { S_SUMMON_IMPS,         3 }, { -1,                    0 }, { -1,                    0 } } },  // 58 summon demon
-    { "summon balrog",                   "SUBA", SKILL_MAGIC,                           -1, { { S_SUMMON_DEMON,        3 }, { -1,                    0 }, { -1,                    0 } } },  // 59 summon balrog
-    { "banish demons",                   "BDEM", SKILL_MAGIC | SKILL_COMBAT_SPELL,      17, { { S_DEMON_LORE,          1 }, { -1,                    0 }, { -1,                    0 } } },  // 60 banish demons
-    { "illusion",                        "ILLU", SKILL_MAGIC,                           -1, { { S_FORCE,               1 }, { S_PATTERN,             1 }, { -1,                    0 } } },  // 61 illusion
-    { "phantasmal entertainment",        "PHEN", SKILL_MAGIC,                           -1, { { S_ILLUSION,            1 }, { -1,                    0 }, { -1,                    0 } } },  // 62 phantasmal entertainment
-    { "create phantasmal beasts",        "PHBE", SKILL_MAGIC,                           -1, { { S_ILLUSION,            1 }, { -1,                    0 }, { -1,                    0 } } },  // 63 create phantasmal beasts
-    { "create phantasmal undead",        "PHUN", SKILL_MAGIC,                           -1, { { S_ILLUSION,            1 }, { -1,                    0 }, { -1,                    0 } } },  // 64 create phantasmal undead
-    { "create phantasmal demons",        "PHDE", SKILL_MAGIC,                           -1, { { S_ILLUSION,            1 }, { -1,                    0 }, { -1,                    0 } } },  // 65 create phantasmal demons
-    { "invisibility",                    "INVI", SKILL_MAGIC,                           -1, { { S_ILLUSION,            3 }, { -1,                    0 }, { -1,                    0 } } },  // 66 invisibility
-    { "true seeing",                     "TRUE", SKILL_MAGIC,                           -1, { { S_ILLUSION,            3 }, { -1,                    0 }, { -1,                    0 } } },  // 67 true seeing
-    { "dispel illusions",                "DISP", SKILL_MAGIC | SKILL_COMBAT_SPELL,      11, { { S_ILLUSION,            1 }, { -1,                    0 }, { -1,                    0 } } },  // 68 dispel illusions
-    { "artifact lore",                   "ARTI", SKILL_MAGIC,                           -1, { { S_FORCE,               1 }, { S_PATTERN,             1 }, { S_SPIRIT,              1 } } },  // 69 artifact lore
-    { "create ring of invisibility",     "CRRI", SKILL_MAGIC,                           -1, { { S_ARTIFACT_LORE,       3 }, { S_INVISIBILITY,        3 }, { -1,                    0 } } },  // 70 create ring of invisibility
-    { "create cloak of invulnerability", "CRCL", SKILL_MAGIC,                           -1, { { S_ARTIFACT_LORE,       4 }, { S_FORCE_SHIELD,        3 }, { -1,                    0 } } },  // 71 create cloak of invulnerability
-    { "create staff of fire",            "CRSF", SKILL_MAGIC,                           -1, { { S_ARTIFACT_LORE,       3 }, { S_FIRE,                3 }, { -1,                    0 } } },  // 72 create staff of fire
-    { "create staff of lightning",       "CRSL", SKILL_MAGIC,                           -1, { { S_ARTIFACT_LORE,       5 }, { S_CALL_LIGHTNING,      3 }, { -1,                    0 } } },  // 73 create staff of lightning
-    { "create amulet of true seeing",    "CRTA", SKILL_MAGIC,                           -1, { { S_ARTIFACT_LORE,       3 }, { S_TRUE_SEEING,         3 }, { -1,                    0 } } },  // 74 create amulet of true seeing
-    { "create amulet of protection",     "CRPA", SKILL_MAGIC,                           -1, { { S_ARTIFACT_LORE,       1 }, { S_SPIRIT_SHIELD,       3 }, { -1,                    0 } } },  // 75 create amulet of protection
-    { "create runesword",                "CRRU", SKILL_MAGIC,                           -1, { { S_ARTIFACT_LORE,       4 }, { S_CREATE_AURA_OF_FEAR, 3 }, { -1,                    0 } } },  // 76 create runesword
-    { "create shieldstone",              "CRSH", SKILL_MAGIC,                           -1, { { S_ARTIFACT_LORE,       3 }, { S_ENERGY_SHIELD,       3 }, { -1,                    0 } } },  // 77 create shieldstone
-    { "create magic carpet",             "CRMA", SKILL_MAGIC,                           -1, { { S_ARTIFACT_LORE,       2 }, { S_WEATHER_LORE,        3 }, { -1,                    0 } } },  // 78 create magic carpet
-    { "engrave runes of warding",        "ENGR", SKILL_MAGIC,                           -1, { { S_ARTIFACT_LORE,       3 }, { S_ENERGY_SHIELD,       3 }, { S_SPIRIT_SHIELD,       3 } } },  // 79 engrave runes of warding
-    { "construct gate",                  "CGAT", SKILL_MAGIC,                           -1, { { S_ARTIFACT_LORE,       3 }, { S_GATE_LORE,           3 }, { -1,                    0 } } },  // 80 construct gate
-    { "enchant swords",                  "ESWO", SKILL_MAGIC,                           -1, { { S_ARTIFACT_LORE,       1 }, { -1,                    0 }, { -1,                    0 } } },  // 81 enchant swords
-    { "enchant armor",                   "EARM", SKILL_MAGIC,                           -1, { { S_ARTIFACT_LORE,       1 }, { -1,                    0 }, { -1,                    0 } } },  // 82 enchant armor
-    { "construct portal",                "CPOR", SKILL_MAGIC,                           -1, { { S_ARTIFACT_LORE,       3 }, { S_PORTAL_LORE,         3 }, { -1,                    0 } } },  // 83 construct portal
+    //     name                               abbr   flags                        special  prerequisites {skill, level}
+    Skill("mining",                          "MINI", 0,                                -1),                                                    //  0
+    Skill("lumberjack",                      "LUMB", 0,                                -1),                                                    //  1
+    Skill("quarrying",                       "QUAR", 0,                                -1),                                                    //  2
+    Skill("hunting",                         "HUNT", 0,                                -1),                                                    //  3
+    Skill("fishing",                         "FISH", 0,                                -1),                                                    //  4
+    Skill("herb lore",                       "HERB", 0,                                -1),                                                    //  5
+    Skill("horse training",                  "HORS", 0,                                -1),                                                    //  6
+    Skill("camel training",                  "CAME", 0,                                -1),                                                    //  7
+    Skill("weaponsmith",                     "WEAP", 0,                                -1),                                                    //  8
+    Skill("armorer",                         "ARMO", 0,                                -1),                                                    //  9
+    Skill("carpenter",                       "CARP", 0,                                -1),                                                    // 10
+    Skill("building",                        "BUIL", 0,                                -1),                                                    // 11
+    Skill("shipbuilding",                    "SHIP", 0,                                -1),                                                    // 12
+    Skill("entertainment",                   "ENTE", 0,                                -1),                                                    // 13
+    Skill("tactics",                         "TACT", SKILL_FIGHTING,                   -1),                                                    // 14
+    Skill("combat",                          "COMB", SKILL_FIGHTING,                   -1),                                                    // 15
+    Skill("riding",                          "RIDI", SKILL_FIGHTING,                   -1),                                                    // 16
+    Skill("crossbow",                        "XBOW", SKILL_FIGHTING,                   -1),                                                    // 17
+    Skill("longbow",                         "LBOW", SKILL_FIGHTING,                   -1),                                                    // 18
+    Skill("stealth",                         "STEA", 0,                                -1),                                                    // 19
+    Skill("observation",                     "OBSE", 0,                                -1),                                                    // 20
+    Skill("healing",                         "HEAL", 0,                                -1),                                                    // 21
+    Skill("sailing",                         "SAIL", 0,                                -1),                                                    // 22
+    Skill("farming",                         "FARM", 0,                                -1),                                                    // 23
+    Skill("ranching",                        "RANC", 0,                                -1),                                                    // 24
+    Skill("force",                           "FORC", SKILL_MAGIC | SKILL_BASE,         -1),                                                    // 25
+    Skill("pattern",                         "PATT", SKILL_MAGIC | SKILL_BASE,         -1),                                                    // 26
+    Skill("spirit",                          "SPIR", SKILL_MAGIC | SKILL_BASE,         -1),                                                    // 27
+    Skill("fire",                            "FIRE", SKILL_MAGIC | SKILL_COMBAT_SPELL,  1, {S_FORCE, 1}),                                      // 28
+    Skill("earthquake",                      "EQUA", SKILL_MAGIC | SKILL_COMBAT_SPELL,  7, {S_FORCE, 1}, {S_PATTERN, 1}),                      // 29
+    Skill("force shield",                    "FSHI", SKILL_MAGIC | SKILL_COMBAT_SPELL,  8, {S_FORCE, 1}),                                      // 30
+    Skill("energy shield",                   "ESHI", SKILL_MAGIC | SKILL_COMBAT_SPELL,  9, {S_FORCE, 1}),                                      // 31
+    Skill("spirit shield",                   "SSHI", SKILL_MAGIC | SKILL_COMBAT_SPELL, 10, {S_SPIRIT, 1}, {S_FORCE, 1}),                       // 32
+    Skill("magical healing",                 "MHEA", SKILL_MAGIC,                      -1, {S_PATTERN, 1}),                                    // 33
+    Skill("gate lore",                       "GATE", SKILL_MAGIC,                      -1, {S_PATTERN, 1}, {S_SPIRIT, 1}),                     // 34
+    Skill("farsight",                        "FARS", SKILL_MAGIC,                      -1, {S_PATTERN, 1}, {S_SPIRIT, 1}),                     // 35
+    Skill("teleportation",                   "TELE", SKILL_MAGIC,                      -1, {S_GATE_LORE, 1}, {S_FARSIGHT, 3}),                 // 36
+    Skill("portal lore",                     "PORT", SKILL_MAGIC,                      -1, {S_GATE_LORE, 3}, {S_FARSIGHT, 1}),                 // 37
+    Skill("mind reading",                    "MIND", SKILL_MAGIC,                      -1, {S_PATTERN, 1}),                                    // 38
+    Skill("weather lore",                    "WEAT", SKILL_MAGIC,                      -1, {S_FORCE, 1}, {S_PATTERN, 1}),                      // 39
+    Skill("summon wind",                     "SWIN", SKILL_MAGIC,                      -1, {S_WEATHER_LORE, 1}),                               // 40
+    Skill("summon storm",                    "SSTO", SKILL_MAGIC | SKILL_COMBAT_SPELL, 12, {S_WEATHER_LORE, 1}),                               // 41
+    Skill("summon tornado",                  "STOR", SKILL_MAGIC | SKILL_COMBAT_SPELL, 13, {S_WEATHER_LORE, 3}),                               // 42
+    Skill("call lightning",                  "CALL", SKILL_MAGIC | SKILL_COMBAT_SPELL,  5, {S_WEATHER_LORE, 5}),                               // 43
+    Skill("clear skies",                     "CLEA", SKILL_MAGIC | SKILL_COMBAT_SPELL, 14, {S_WEATHER_LORE, 1}),                               // 44
+    Skill("earth lore",                      "EART", SKILL_MAGIC,                      -1, {S_PATTERN, 1}),                                    // 45
+    Skill("wolf lore",                       "WOLF", SKILL_MAGIC,                      -1, {S_EARTH_LORE, 1}),                                 // 46
+    Skill("bird lore",                       "BIRD", SKILL_MAGIC,                      -1, {S_EARTH_LORE, 1}),                                 // 47
+    Skill("dragon lore",                     "DRAG", SKILL_MAGIC,                      -1, {S_BIRD_LORE, 3}),                                  // 48
+    Skill("necromancy",                      "NECR", SKILL_MAGIC,                      -1, {S_FORCE, 1}, {S_SPIRIT, 1}),                       // 49
+    Skill("summon skeletons",                "SUSK", SKILL_MAGIC,                      -1, {S_NECROMANCY, 1}),                                 // 50
+    Skill("raise undead",                    "RAIS", SKILL_MAGIC,                      -1, {S_NECROMANCY, 3}),                                 // 51
+    Skill("summon lich",                     "SULI", SKILL_MAGIC,                      -1, {S_NECROMANCY, 5}),                                 // 52
+    Skill("create aura of fear",             "FEAR", SKILL_MAGIC | SKILL_COMBAT_SPELL,  4, {S_NECROMANCY, 1}),                                 // 53
+    Skill("summon black wind",               "SBLA", SKILL_MAGIC | SKILL_COMBAT_SPELL, 15, {S_NECROMANCY, 5}),                                 // 54
+    Skill("banish undead",                   "BUND", SKILL_MAGIC | SKILL_COMBAT_SPELL, 16, {S_NECROMANCY, 1}),                                 // 55
+    Skill("demon lore",                      "DEMO", SKILL_MAGIC,                      -1, {S_FORCE, 1}, {S_SPIRIT, 1}),                       // 56
+    Skill("summon imps",                     "SUIM", SKILL_MAGIC,                      -1, {S_DEMON_LORE, 1}),                                 // 57
+    Skill("summon demon",                    "SUDE", SKILL_MAGIC,                      -1, {S_SUMMON_IMPS, 3}),                                // 58
+    Skill("summon balrog",                   "SUBA", SKILL_MAGIC,                      -1, {S_SUMMON_DEMON, 3}),                               // 59
+    Skill("banish demons",                   "BDEM", SKILL_MAGIC | SKILL_COMBAT_SPELL, 17, {S_DEMON_LORE, 1}),                                 // 60
+    Skill("illusion",                        "ILLU", SKILL_MAGIC,                      -1, {S_FORCE, 1}, {S_PATTERN, 1}),                      // 61
+    Skill("phantasmal entertainment",        "PHEN", SKILL_MAGIC,                      -1, {S_ILLUSION, 1}),                                   // 62
+    Skill("create phantasmal beasts",        "PHBE", SKILL_MAGIC,                      -1, {S_ILLUSION, 1}),                                   // 63
+    Skill("create phantasmal undead",        "PHUN", SKILL_MAGIC,                      -1, {S_ILLUSION, 1}),                                   // 64
+    Skill("create phantasmal demons",        "PHDE", SKILL_MAGIC,                      -1, {S_ILLUSION, 1}),                                   // 65
+    Skill("invisibility",                    "INVI", SKILL_MAGIC,                      -1, {S_ILLUSION, 3}),                                   // 66
+    Skill("true seeing",                     "TRUE", SKILL_MAGIC,                      -1, {S_ILLUSION, 3}),                                   // 67
+    Skill("dispel illusions",                "DISP", SKILL_MAGIC | SKILL_COMBAT_SPELL, 11, {S_ILLUSION, 1}),                                   // 68
+    Skill("artifact lore",                   "ARTI", SKILL_MAGIC,                      -1, {S_FORCE, 1}, {S_PATTERN, 1}, {S_SPIRIT, 1}),       // 69
+    Skill("create ring of invisibility",     "CRRI", SKILL_MAGIC,                      -1, {S_ARTIFACT_LORE, 3}, {S_INVISIBILITY, 3}),         // 70
+    Skill("create cloak of invulnerability", "CRCL", SKILL_MAGIC,                      -1, {S_ARTIFACT_LORE, 4}, {S_FORCE_SHIELD, 3}),         // 71
+    Skill("create staff of fire",            "CRSF", SKILL_MAGIC,                      -1, {S_ARTIFACT_LORE, 3}, {S_FIRE, 3}),                 // 72
+    Skill("create staff of lightning",       "CRSL", SKILL_MAGIC,                      -1, {S_ARTIFACT_LORE, 5}, {S_CALL_LIGHTNING, 3}),       // 73
+    Skill("create amulet of true seeing",    "CRTA", SKILL_MAGIC,                      -1, {S_ARTIFACT_LORE, 3}, {S_TRUE_SEEING, 3}),          // 74
+    Skill("create amulet of protection",     "CRPA", SKILL_MAGIC,                      -1, {S_ARTIFACT_LORE, 1}, {S_SPIRIT_SHIELD, 3}),        // 75
+    Skill("create runesword",                "CRRU", SKILL_MAGIC,                      -1, {S_ARTIFACT_LORE, 4}, {S_CREATE_AURA_OF_FEAR, 3}),  // 76
+    Skill("create shieldstone",              "CRSH", SKILL_MAGIC,                      -1, {S_ARTIFACT_LORE, 3}, {S_ENERGY_SHIELD, 3}),        // 77
+    Skill("create magic carpet",             "CRMA", SKILL_MAGIC,                      -1, {S_ARTIFACT_LORE, 2}, {S_WEATHER_LORE, 3}),         // 78
+    Skill("engrave runes of warding",        "ENGR", SKILL_MAGIC,                      -1, {S_ARTIFACT_LORE, 3}, {S_ENERGY_SHIELD, 3}, {S_SPIRIT_SHIELD, 3}),  // 79
+    Skill("construct gate",                  "CGAT", SKILL_MAGIC,                      -1, {S_ARTIFACT_LORE, 3}, {S_GATE_LORE, 3}),            // 80
+    Skill("enchant swords",                  "ESWO", SKILL_MAGIC,                      -1, {S_ARTIFACT_LORE, 1}),                              // 81
+    Skill("enchant armor",                   "EARM", SKILL_MAGIC,                      -1, {S_ARTIFACT_LORE, 1}),                              // 82
+    Skill("construct portal",                "CPOR", SKILL_MAGIC,                      -1, {S_ARTIFACT_LORE, 3}, {S_PORTAL_LORE, 3}),          // 83
 };
 static_assert(std::size(SkillTypes) == SKILL_COUNT);

@@ -2,6 +2,8 @@
 
 #include "setup/replace_file.h"
 
+#include <cerrno>
+
 CMainDoc::CMainDoc(std::string dir) { SetProgramDir(std::move(dir)); }
 
 CMainDoc::~CMainDoc() = default;
@@ -16,7 +18,7 @@ bool CMainDoc::StartUp() {
     modified = true;
     if (!MakeContainers()) return false;
     // A missing "tbs.dat" leaves the fresh set-up; a bad one has shown its load error.
-    ReadBattleFile(programDir + SETUP_FILE_NAME);
+    ReadBattleFile(SetUpPath());
     modified = false;
     return true;
 }
@@ -38,8 +40,11 @@ bool CMainDoc::MakeContainers() {
 // them without a word. Here any change to the set-up or the form's settings arms the
 // autosave as well (NoteSetUpChanged, PutSettings, LoadUnitFile); a run without a change
 // still writes nothing.
-void CMainDoc::ShutDown() {
-    if (autosaveArmed && containersReady) WriteBattleFile(programDir + SETUP_FILE_NAME);
+// The document itself says nothing of a "tbs.dat" that cannot be written; it tells its
+// caller, which may tell the user (the desktop program does).
+bool CMainDoc::ShutDown() {
+    const bool saved = !(autosaveArmed && containersReady) || WriteBattleFile(SetUpPath());
+    const int error = errno;
     // Buildings own their units and the lists own their elements.
     designUnit.reset();
     attackerUnits.reset();
@@ -50,6 +55,8 @@ void CMainDoc::ShutDown() {
     FreeReport();
     autosaveArmed = false;
     containersReady = false;
+    errno = error;  // as the failed write left it, for the caller's message
+    return saved;
 }
 
 void CMainDoc::DiscardResults() {

@@ -87,8 +87,9 @@ struct FormFields {
 // ShutDown (it calls MakeContainers itself).
 class CMainDoc {
 public:
-    /// programDir is the program's directory ending in a path separator, or empty
-    /// for the current directory; "tbs.dat" and "battle.txt" live there.
+    /// programDir is the folder, ending in a path separator, where "tbs.dat" and
+    /// "battle.txt" live (the program's directory, or the user's data folder when that
+    /// cannot be written), or empty for the current directory.
     explicit CMainDoc(std::string programDir = "");
     CMainDoc(const CMainDoc&) = delete;
     CMainDoc& operator=(const CMainDoc&) = delete;
@@ -100,9 +101,11 @@ public:
     bool StartUp();
     /// True when the design unit and the four empty army lists exist afterwards.
     bool MakeContainers();
-    /// Writes "tbs.dat" when a battle file was read since start or the set-up was changed
-    /// (silently on failure), then frees everything; afterwards the document holds no containers.
-    void ShutDown();
+    /// Writes "tbs.dat" when a battle file was read since start or the set-up was changed,
+    /// then frees everything; afterwards the document holds no containers. False when
+    /// "tbs.dat" was due but could not be written (the old one, if any, is kept); errno
+    /// then tells why.
+    bool ShutDown();
 
     // --- Files (paths are chosen by the caller) ---
 
@@ -228,6 +231,8 @@ public:
     const std::string& ProgramDir() const { return programDir; }
     /// Sets the program directory; call before StartUp. Also resets the results path.
     void SetProgramDir(std::string dir);
+    /// The "tbs.dat" that StartUp reads and ShutDown writes.
+    std::string SetUpPath() const { return programDir + SETUP_FILE_NAME; }
 
 private:
     /// Drops the survivor lists and the battle text of the last battle.

@@ -2,6 +2,7 @@
 
 #include "core/field_writer.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -29,14 +30,20 @@ bool WriteReplacing(const std::string& path, const std::function<void(FieldWrite
     FieldWriter out;
     if (!out.Open(scratch)) return false;
     write(out);
+    // Each failure leaves errno as the failing call set it, for the caller's message;
+    // removing the scratch file must not change it.
     std::error_code error;
     if (!out.Close() || (durability == Durability::OnDisk && !SyncToDisk(scratch))) {
+        const int failure = errno;
         std::filesystem::remove(scratch, error);
+        errno = failure;
         return false;
     }
     std::filesystem::rename(scratch, path, error);
     if (error) {
+        const int failure = error.value();
         std::filesystem::remove(scratch, error);
+        errno = failure;
         return false;
     }
     return true;

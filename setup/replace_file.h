@@ -15,6 +15,7 @@ enum class Durability { Flushed, OnDisk };
 
 /// True when `write` filled a complete new file at `path`. The values go to the scratch
 /// file `path` + ".tmp" beside it, which is renamed over `path` only once every byte
-/// reached it; on any failure the old file stays as it was and the scratch file is removed.
+/// reached it; on any failure the old file stays as it was, the scratch file is removed
+/// and errno tells why.
 bool WriteReplacing(const std::string& path, const std::function<void(FieldWriter&)>& write,
                     Durability durability = Durability::OnDisk);

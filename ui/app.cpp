@@ -1,12 +1,50 @@
 #include "ui/app.h"
 
+#include "core/message_sink.h"
 #include "setup/main_doc.h"
+#include "ui/main_form.h"
 #include "ui/main_frame.h"
 #include "ui/program_dir.h"
+#include "ui/resource_ids.h"
 #include "ui/tbs_document.h"
 
 #include <wx/docview.h>
 #include <wx/menu.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// Set (to anything) in the environment, the program chooses "Exit" as soon as its
+// window is shown: the tests start the installed program this way and see it end.
+constexpr const char* kExitAfterStart = "TBATTLESIM_EXIT_AFTER_START";
+
+/// Empty when the file can be opened for reading, else the system's reason.
+std::string WhyUnreadable(const std::string& path)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return std::strerror(EISDIR);
+    std::FILE* probe = std::fopen(path.c_str(), "rb");
+    if (!probe) return std::strerror(errno);
+    std::fclose(probe);
+    return {};
+}
+
+/// True when the path names a unit file by its extension (in any case).
+bool IsUnitFileName(const std::string& path)
+{
+    std::string ext = std::filesystem::path(path).extension().string();
+    for (char& c : ext)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return ext == ".unt";
+}
+
+}  // namespace
 
 CTbattlesimApp::CTbattlesimApp()
 {
@@ -20,20 +58,54 @@ CTbattlesimApp::CTbattlesimApp()
 
 CTbattlesimApp::~CTbattlesimApp() = default;
 
-void CTbattlesimApp::SetCommandLine(const std::string& commandLine)
+void CTbattlesimApp::SetProgramPath(const std::string& path)
 {
-    programPath = ProgramPathFromCommandLine(commandLine);
+    programPath = path;
     programDir = DirectoryOf(programPath);
+    dataDir = DataDirFor(programDir);
 }
 
-// Only the first token of the command line is used; no file is opened from it.
+// Deviation: the program's folder is that of the running executable, not the folder in
+// the first word of the command line, which is a bare name when the program is started
+// from the PATH or a desktop menu; and the set-up files go to the per-user data folder
+// when the program's folder cannot be written (ui/program_dir.h), where they would
+// otherwise be lost at every exit. The command line's next word, when there is one,
+// names a file to open (the desktop entry's "%f"), which the game's program ignored.
 bool CTbattlesimApp::OnInit()
 {
-    SetCommandLine(CommandLineOf(argc > 0 ? static_cast<const char*>(argv[0].utf8_str()) : ""));
+    const std::string argv0 = argc > 0 ? std::string(argv[0].utf8_str()) : std::string();
+    if (programPath.empty()) SetProgramPath(ExecutablePath(argv0.c_str()));
     SetMessageSink(&messageBoxes);
     docManager = std::make_unique<wxDocManager>();
     docManager->SetMaxDocsOpen(1);
-    return OpenMainWindow();
+    if (!OpenMainWindow()) return false;
+    if (argc > 1) OpenNamedFile(std::string(argv[1].utf8_str()));
+    if (std::getenv(kExitAfterStart)) {
+        CallAfter([] {
+            CMainFrame* frame = TheMainFrame();
+            if (!frame) return;
+            wxCommandEvent exit(wxEVT_MENU, WxId(ID_APP_EXIT));
+            exit.SetEventObject(frame);
+            frame->ProcessWindowEvent(exit);
+        });
+    }
+    return true;
+}
+
+bool CTbattlesimApp::OpenNamedFile(const std::string& path)
+{
+    CMainFrame* frame = TheMainFrame();
+    auto* form = frame ? dynamic_cast<CMainForm*>(frame->DesignForm()) : nullptr;
+    if (!form || !form->Doc()) return false;
+    // The File menu's dialogs offer only files that exist; a name typed on the command
+    // line may not, and is not to be passed over without a word.
+    const std::string reason = WhyUnreadable(path);
+    if (!reason.empty()) {
+        const std::string text = "Cannot Open File:\r\n" + path + "\r\n" + reason;
+        ShowMessage("Load Error", text.c_str());
+        return false;
+    }
+    return IsUnitFileName(path) ? form->LoadUnitFile(path) : form->OpenBattleFile(path);
 }
 
 int CTbattlesimApp::OnExit()

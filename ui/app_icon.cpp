@@ -1,28 +1,36 @@
 #include "ui/app_icon.h"
 
-#include <wx/dcmemory.h>
+#include "ui/app_icon_png.h"
+
+#include <wx/image.h>
+#include <wx/mstream.h>
 
 #include <algorithm>
 
-// Two crossed swords over a shield: drawn, so the program needs no image files.
+namespace {
+
+/// The program's icon at its full size, read once from the picture kept in the program.
+const wxImage& FullSizeIcon()
+{
+    static const wxImage image = [] {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+        wxMemoryInputStream in(kAppIconPng, sizeof kAppIconPng);
+        return wxImage(in, wxBITMAP_TYPE_PNG);
+    }();
+    return image;
+}
+
+}  // namespace
+
+// Two crossed swords over a shield: the picture of desktop/tbattlesim.svg, which the
+// desktop's menu shows too.
 wxBitmap AppIconBitmap(wxSize size)
 {
     const int w = std::max(size.x, 8);
     const int h = std::max(size.y, 8);
-    wxBitmap bitmap(w, h, 24);
-    wxMemoryDC dc(bitmap);
-    dc.SetBackground(wxBrush(wxColour(255, 255, 255)));
-    dc.Clear();
-    const wxPoint shield[] = {{w / 5, h / 6}, {w * 4 / 5, h / 6}, {w * 4 / 5, h / 2}, {w / 2, h * 9 / 10},
-                              {w / 5, h / 2}};
-    dc.SetPen(wxPen(wxColour(40, 40, 90), std::max(1, w / 16)));
-    dc.SetBrush(wxBrush(wxColour(70, 90, 170)));
-    dc.DrawPolygon(5, shield);
-    dc.SetPen(wxPen(wxColour(230, 230, 230), std::max(1, w / 10)));
-    dc.DrawLine(w / 8, h / 8, w * 7 / 8, h * 7 / 8);
-    dc.DrawLine(w * 7 / 8, h / 8, w / 8, h * 7 / 8);
-    dc.SelectObject(wxNullBitmap);
-    return bitmap;
+    const wxImage& full = FullSizeIcon();
+    if (!full.IsOk()) return wxBitmap(w, h, 24);
+    return wxBitmap(full.Scale(w, h, wxIMAGE_QUALITY_HIGH));
 }
 
 wxIcon AppIcon()

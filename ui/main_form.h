@@ -43,6 +43,13 @@ public:
 
     void OnUpdate(wxView* sender, wxObject* hint) override;
 
+    // --- files chosen elsewhere (the command line); the File menu's commands end here too
+    /// "Open Battle File" with the path given: the form then shows whatever the document
+    /// holds, also after a failed read. True when the file was read.
+    bool OpenBattleFile(const std::string& path);
+    /// "Load Unit" with the path given. True when the unit was read.
+    bool LoadUnitFile(const std::string& path);
+
     // --- what the user sees, for the shell and the tests
     /// The settings fields as the form holds them now.
     const FormFields& Fields() const { return fields; }

@@ -11,18 +11,26 @@
 
 void CMainForm::OnOpenBattleFile()
 {
-    CMainDoc* doc = Doc();
-    if (!doc)
+    if (!Doc())
         return;
     const std::string path = ChoosePath(Panel(), kOpenBattleDialog);
     if (path.empty())
         return;
+    OpenBattleFile(path);
+}
+
+bool CMainForm::OpenBattleFile(const std::string& path)
+{
+    CMainDoc* doc = Doc();
+    if (!doc)
+        return false;
     // The army lists point into the armies the file replaces; they are refilled below.
     attackerList->Clear();
     defenderList->Clear();
-    doc->OpenBattleFile(path);
+    const bool read = doc->OpenBattleFile(path);
     // The form shows whatever the document holds now, also after a failed read.
     RefreshFromDocument();
+    return read;
 }
 
 void CMainForm::OnSaveBattleFile()
@@ -39,16 +47,24 @@ void CMainForm::OnSaveBattleFile()
 
 void CMainForm::OnLoadUnit()
 {
-    CMainDoc* doc = Doc();
-    if (!doc)
+    if (!Doc())
         return;
     const std::string path = ChoosePath(Panel(), kLoadUnitDialog);
     if (path.empty())
         return;
-    doc->LoadUnitFile(path);
+    LoadUnitFile(path);
+}
+
+bool CMainForm::LoadUnitFile(const std::string& path)
+{
+    CMainDoc* doc = Doc();
+    if (!doc)
+        return false;
+    const bool read = doc->LoadUnitFile(path);
     designUnit = doc->DesignUnit();
     WriteFields();
     ShowParts(PART_DESIGN_UNIT);
+    return read;
 }
 
 void CMainForm::OnSaveUnit()

@@ -1,25 +1,17 @@
 #include "ui/program_dir.h"
 
-namespace {
+#include <unistd.h>
 
-bool IsBlank(char c)
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+std::string ExecutablePath(const char* argv0)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-}  // namespace
-
-std::string ProgramPathFromCommandLine(const std::string& commandLine)
-{
-    std::size_t start = 0;
-    bool quoted = false;
-    while (start < commandLine.size() && (IsBlank(commandLine[start]) || commandLine[start] == '"')) {
-        if (commandLine[start] == '"') quoted = true;
-        ++start;
-    }
-    std::size_t end = start;
-    while (end < commandLine.size() && (quoted ? commandLine[end] != '"' : !IsBlank(commandLine[end]))) ++end;
-    return commandLine.substr(start, end - start);
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error && self.is_absolute()) return self.string();
+    return argv0 ? argv0 : "";
 }
 
 // Both separators count, and a drive ("C:") with no directory keeps its colon.
@@ -31,7 +23,50 @@ std::string DirectoryOf(const std::string& path)
     return {};
 }
 
-std::string CommandLineOf(const char* argv0)
+bool CanWriteIn(const std::string& dir)
 {
-    return std::string("\"") + (argv0 ? argv0 : "") + "\"";
+    // access() knows the user, the permission bits, ACLs and read-only mounts.
+    return ::access(dir.empty() ? "." : dir.c_str(), W_OK | X_OK) == 0;
+}
+
+bool IsInstalledCopy(const std::string& programDir)
+{
+    if (programDir.empty()) return false;
+    const std::filesystem::path bin = std::filesystem::path(programDir).parent_path();
+    if (bin.filename() != "bin") return false;
+    std::error_code error;
+    const std::filesystem::path entry =
+        bin.parent_path() / "share" / "applications" / (std::string(kProgramName) + ".desktop");
+    return std::filesystem::is_regular_file(entry, error);
+}
+
+std::string UserDataDir(const char* xdgDataHome, const char* home)
+{
+    // The base directory specification ignores a relative XDG_DATA_HOME.
+    if (xdgDataHome && xdgDataHome[0] == '/') return std::string(xdgDataHome) + "/" + kProgramName + "/";
+    if (home && home[0] == '/') return std::string(home) + "/.local/share/" + kProgramName + "/";
+    return {};
+}
+
+std::string ChooseDataDir(const DataDirFacts& facts)
+{
+    if (facts.programDirWritable && !facts.installedCopy) return facts.programDir;
+    if (facts.userDataDir.empty()) return facts.programDir;
+    return facts.userDataDir;
+}
+
+std::string DataDirFor(const std::string& programDir)
+{
+    DataDirFacts facts;
+    facts.programDir = programDir;
+    facts.programDirWritable = CanWriteIn(programDir);
+    facts.installedCopy = IsInstalledCopy(programDir);
+    facts.userDataDir = UserDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    const std::string dir = ChooseDataDir(facts);
+    if (dir != programDir) {
+        // A folder that cannot be made shows itself when "tbs.dat" cannot be written at exit.
+        std::error_code error;
+        std::filesystem::create_directories(dir, error);
+    }
+    return dir;
 }

@@ -6,15 +6,26 @@
 #include "ui/path_chooser.h"
 #include "ui/view_contract.h"
 
+#include "core/message_sink.h"
+
 #include <wx/msgdlg.h>
+
+#include <cerrno>
+#include <cstring>
 
 CTbsDocument::CTbsDocument(const std::string& programDir) : logic(std::make_unique<CMainDoc>(programDir)) {}
 
 // The set-up ends with the document, after the views are gone: a design form that
 // is closed stores its settings first, and "tbs.dat" is written with them.
+// Deviation: a "tbs.dat" that cannot be written is reported, not passed over in
+// silence, as the set-up would be lost without a word.
 CTbsDocument::~CTbsDocument()
 {
-    logic->ShutDown();
+    const std::string path = logic->SetUpPath();
+    if (logic->ShutDown()) return;
+    const int error = errno;
+    const std::string text = "The battle set-up could not be saved to:\r\n" + path + "\r\n" + std::strerror(error);
+    ShowMessage("Error", text.c_str());
 }
 
 void CTbsDocument::UpdateViews(int hint)
@@ -70,7 +81,7 @@ CTbsDocTemplate::CTbsDocTemplate(wxDocManager* manager)
 
 wxDocument* CTbsDocTemplate::DoCreateDocument()
 {
-    return new CTbsDocument(wxGetApp().ProgramDir());
+    return new CTbsDocument(wxGetApp().DataDir());
 }
 
 wxView* CTbsDocTemplate::DoCreateView()

@@ -1,6 +1,7 @@
 #include "tests/setup/mage_duel.h"
 #include "tests/setup/setup_support.h"
 
+#include <cerrno>
 #include <filesystem>
 
 // The document's life: "tbs.dat" is read at start and written at the end once a battle
@@ -34,7 +35,7 @@ TEST_F(DocumentLifeTest, WithoutTbsDatAnUnchangedSetUpWritesNothingAtTheEnd) {
     doc.GetSettings(fields);
     doc.PutSettings(fields);
     EXPECT_FALSE(doc.AutosaveArmed());
-    doc.ShutDown();
+    EXPECT_TRUE(doc.ShutDown()) << "nothing was due";
     EXPECT_FALSE(doc.ContainersReady());
     EXPECT_EQ(doc.DesignUnit(), nullptr);
     EXPECT_TRUE(dir.Names().empty());
@@ -88,7 +89,7 @@ TEST_F(DocumentLifeTest, AfterOpeningABattleFileTheLastSetUpIsWrittenAtTheEnd) {
     doc.GetSettings(fields);
     fields.terrain = 3;
     doc.PutSettings(fields);
-    doc.ShutDown();
+    EXPECT_TRUE(doc.ShutDown());
     const std::string saved = ReadBytes(SetUpFile());
     EXPECT_EQ(saved.substr(0, saved.find("Settings")), example.substr(0, example.find("Settings")));
     EXPECT_NE(saved.find("Settings\r\n3\r\n"), std::string::npos);
@@ -128,9 +129,11 @@ TEST_F(DocumentLifeTest, TbsDatThatCannotBeWrittenKeepsTheOldOne) {
     ASSERT_TRUE(doc.StartUp());
     doc.AttackerUnits()->Purge();
     std::filesystem::create_directory(SetUpFile() + ".tmp");
-    doc.ShutDown();
+    EXPECT_FALSE(doc.ShutDown()) << "the caller is told, to tell the user";
+    EXPECT_EQ(errno, EISDIR);
+    EXPECT_FALSE(doc.ContainersReady()) << "freed all the same";
     EXPECT_EQ(ReadBytes(SetUpFile()), old);
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.texts.empty()) << "the document itself shows nothing";
 }
 
 TEST(FormSettingsTest, FiltersPassAsOneStatePerCheckBox) {

@@ -15,15 +15,14 @@
 #include "core/random.h"
 #include "setup/main_doc.h"
 
-// A fresh directory named after the running test, removed with its files afterwards.
+// A fresh directory named after the running test and this process, removed with its files
+// afterwards: builds side by side on one machine run the same tests at the same time.
 class ScratchDir {
 public:
     ScratchDir() {
         const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        // The process number keeps apart two test programs running the same test at once
-        // (two builds of one tree, two checkouts on one machine).
         std::string name = std::string("tbs_setup_") + info->test_suite_name() + "_" + info->name() + "_" +
-                           std::to_string(getpid());
+                           std::to_string(::getpid());
         for (char& c : name)
             if (c == '/') c = '_';
         path = std::filesystem::path(testing::TempDir()) / name;

@@ -4,7 +4,6 @@
 #include "ui/app.h"
 #include "ui/dialog_layout.h"
 #include "ui/main_frame.h"
-#include "ui/program_dir.h"
 #include "ui/tbs_document.h"
 
 #include <wx/button.h>
@@ -205,7 +204,7 @@ void ShellTest::SetUp()
     std::string pattern = (std::filesystem::temp_directory_path() / "tbs-ui-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     programDir = pattern + "/";
-    wxGetApp().SetCommandLine(CommandLineOf((programDir + "tbattlesim").c_str()));
+    wxGetApp().SetProgramPath(programDir + "tbattlesim");
     ASSERT_TRUE(wxGetApp().OpenMainWindow());
     Pump();
 }

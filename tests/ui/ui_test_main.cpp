@@ -48,7 +48,9 @@ int main(int argc, char** argv)
     char* wxArgv[] = {argv0.data(), nullptr};
     int wxArgc = 1;
 
-    wxApp::SetInstance(new CTbattlesimApp);
+    auto* app = new CTbattlesimApp;
+    app->SetProgramPath(argv0);
+    wxApp::SetInstance(app);
     if (!wxEntryStart(wxArgc, wxArgv)) return 2;
     RefuseUnexpectedDialogs refuse;
     refuse.Register();
