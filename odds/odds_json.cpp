@@ -286,7 +286,12 @@ bool MergeShards(const std::vector<OddsReport>& shards, OddsReport& whole, std::
     }
     const OddsReport& one = shards.front();
     const int count = one.request.shardCount;
-    if (count < 2 || static_cast<std::size_t>(count) != shards.size()) {
+    for (const OddsReport& s : shards)
+        if (s.request.shardCount < 2) {
+            error = "the JSON of a whole run is not a shard";
+            return false;
+        }
+    if (static_cast<std::size_t>(count) != shards.size()) {
         error = "the run was split into " + std::to_string(count) + " shards, but " + std::to_string(shards.size()) +
                 " were given";
         return false;

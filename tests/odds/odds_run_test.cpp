@@ -56,6 +56,10 @@ TEST_F(OddsRunTest, OneThreadEightThreadsAndFourShardsMergedGiveTheSameJson) {
     shards.push_back(shards.front());
     EXPECT_FALSE(MergeShards(shards, whole, error));
     EXPECT_EQ(error, "shard 3 is given twice");
+    OddsReport run;
+    ASSERT_TRUE(ReadOddsJson(one, run, error));
+    EXPECT_FALSE(MergeShards({run}, whole, error));
+    EXPECT_EQ(error, "the JSON of a whole run is not a shard");
 }
 
 TEST_F(OddsRunTest, OddsKnownByReasoning) {
