@@ -6,6 +6,7 @@
 #include <wx/graphics.h>
 
 #include <cmath>
+#include <numbers>
 #include <memory>
 
 namespace {
@@ -48,7 +49,7 @@ void DrawText(wxGraphicsContext& gc, const ChartText& text)
     // the screen and its "down" to the right.
     gc.PushState();
     gc.Translate(text.x, text.y);
-    gc.Rotate(-M_PI / 2);
+    gc.Rotate(-std::numbers::pi / 2);
     gc.DrawText(shown, Start(0, width, text.horizontal), Start(0, height, text.vertical));
     gc.PopState();
 }
