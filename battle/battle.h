@@ -7,6 +7,7 @@
 #include "core/random.h"
 
 class Army;
+class BattleProgress;
 class ItemList;
 class Soldier;
 class TextBuffer;
@@ -15,10 +16,11 @@ class TextBuffer;
 // ends indecisively.
 inline constexpr int MAX_ROUNDS = 100;
 
-// The most men and monsters one side may bring. Every one of them becomes a soldier
-// held in memory for the whole battle (a few dozen bytes each), so a unit of thousands
-// of millions read from a damaged file would exhaust the memory; real armies stay far
-// below this. A larger side is refused before anything changes.
+// Deviation: the game's steps build every man and monster a side brings, however many.
+// Here a side may bring at most this many: every one of them becomes a soldier held in
+// memory for the whole battle (some 170 bytes each), so a unit of thousands of millions
+// read from a damaged file would exhaust the memory; real armies stay far below this.
+// A larger side is refused before anything changes.
 inline constexpr int MAX_ARMY_SOLDIERS = 1000000;
 
 // Whether a battle keeps its text. An odds run fights thousands of battles that
@@ -50,8 +52,11 @@ public:
     void WriteSides(const AList& attackers, const AList& defenders);
     /// Fights the battle and writes its lines; false, with nothing changed, when a
     /// side has no Location, no man or monster to fight with, or more than
-    /// MAX_ARMY_SOLDIERS of them.
+    /// MAX_ARMY_SOLDIERS of them. Also false when the watched progress asked the battle
+    /// to stop: the units are then left half-fought, to be thrown away.
     bool Run(AList& attackers, AList& defenders);
+    /// Reports every numbered round to `progress` (nullptr: none) and stops when it asks.
+    void WatchProgress(BattleProgress* watcher) { progress = watcher; }
     /// Writes every line, wrapped at 70 columns, into the buffer.
     void WriteReport(TextBuffer& buffer) const;
 
@@ -102,4 +107,5 @@ private:
     BattleWinner winner = BattleWinner::Neither;
     int roundsFought = 0;
     int64_t spoilsSilver = 0;
+    BattleProgress* progress = nullptr;  // not owned
 };

@@ -1,6 +1,8 @@
 #include "model/skill.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "core/field_reader.h"
 #include "core/field_writer.h"
@@ -87,6 +89,27 @@ void SkillList::Lose(int total, int moving) {
     }
 }
 
+void SkillList::LoseOneByOne(int total, int steps) {
+    if (steps <= 0 || total <= 0) return;
+    // Write d = q x m + r (q and r truncated, |r| < m) for m men. One man leaving takes
+    // d / m = q days, leaving q x (m - 1) + r: q and r stay alike as long as |r| is below
+    // the men left, and once the men left reach |r| the rest divides evenly, r becoming
+    // 0 and q one further from 0 for good. So the days after the steps are known at once.
+    const int64_t left = int64_t{total} - steps;
+    for (Skill* skill = First(); skill;) {
+        Skill* next = Next(skill);
+        const int64_t q = skill->days / total;
+        const int64_t r = skill->days % total;
+        const int64_t days = left >= (r < 0 ? -r : r) ? q * left + r : (q + (r > 0) - (r < 0)) * left;
+        skill->days = static_cast<int>(days);
+        if (skill->days == 0) {
+            Unlink(skill);
+            delete skill;
+        }
+        skill = next;
+    }
+}
+
 void SkillList::CopyFrom(const SkillList& other) {
     if (&other == this) return;
     Purge();
@@ -104,12 +127,32 @@ void SkillList::WriteFields(FieldWriter& out) const {
 bool SkillList::ReadFields(FieldReader& in) {
     std::unique_ptr<AString> label(in.ReadString());
     const int n = in.ReadInt();
+    // Deviation: the game keeps two entries of one skill from a file as two, and every
+    // man who leaves or dies then walks past all of them. A later entry adds its days
+    // to the first, as studying does, within the 32-bit range; an entry that comes to 0
+    // days goes, as SetDays would have it.
+    std::vector<Skill*> entryOf(SKILL_COUNT, nullptr);
+    for (Skill* skill = First(); skill; skill = Next(skill))
+        if (ValidSkill(skill->type) && !entryOf[static_cast<size_t>(skill->type)])
+            entryOf[static_cast<size_t>(skill->type)] = skill;
     // A failed reader ends the loop at once, whatever count the file announced.
     for (int i = 0; i < n && !in.Failed(); ++i) {
         auto skill = std::make_unique<Skill>();
         if (!ReadTypeAmount(*skill, in)) break;
         // Negative days stay; 0 days and a type the skill table does not have are dropped.
-        if (skill->days != 0 && ValidSkill(skill->type)) Append(skill.release());
+        if (skill->days == 0 || !ValidSkill(skill->type)) continue;
+        Skill*& first = entryOf[static_cast<size_t>(skill->type)];
+        if (!first) {
+            first = skill.get();
+            Append(skill.release());
+            continue;
+        }
+        first->days = static_cast<int>(std::clamp<int64_t>(int64_t{first->days} + skill->days, INT32_MIN, INT32_MAX));
+        if (first->days == 0) {
+            Unlink(first);
+            delete first;
+            first = nullptr;
+        }
     }
     return !in.Failed();
 }

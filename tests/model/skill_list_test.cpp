@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,14 +11,6 @@
 #include "rules/skill_rows.h"
 
 namespace {
-
-using Entry = std::pair<int, int>;
-
-std::vector<Entry> Entries(const SkillList& list) {
-    std::vector<Entry> entries;
-    for (const Skill* s = list.First(); s; s = SkillList::Next(s)) entries.emplace_back(s->type, s->days);
-    return entries;
-}
 
 TEST(SkillLevels, LevelFromDaysPerMan) {
     struct Case { const char* name; int days; int level; };
@@ -112,6 +105,26 @@ TEST(SkillSplit, LoseLeavesWhatSplitLeaves) {
     }
 }
 
+// Men leaving one at a time, worked out in one pass, leave every entry (negative days,
+// days that divide evenly at some point, entries that fall to 0) as the steps do.
+TEST(SkillSplit, LoseOneByOneIsLoseStepByStep) {
+    std::mt19937 random(16);
+    for (int round = 0; round < 2000; ++round) {
+        const int total = std::uniform_int_distribution<int>(1, round < 1000 ? 40 : 5000)(random);
+        const int steps = std::uniform_int_distribution<int>(0, total)(random);
+        SkillList stepwise;
+        for (int i = 0; i < 6; ++i) {
+            const int days = i == 5 ? 2147483647 : std::uniform_int_distribution<int>(-3 * total, 40 * total)(random);
+            stepwise.Append(new Skill(S_COMBAT + i % 3, days));
+        }
+        SkillList together;
+        together.CopyFrom(stepwise);
+        for (int i = 0; i < steps; ++i) stepwise.Lose(total - i, 1);
+        together.LoseOneByOne(total, steps);
+        ASSERT_EQ(Entries(together), Entries(stepwise)) << total << " men, " << steps << " leave";
+    }
+}
+
 TEST(SkillListReport, LevelAndDaysPerMan) {
     struct Case { const char* name; std::vector<Entry> skills; int men; const char* text; };
     const Case cases[] = {
@@ -168,6 +181,14 @@ TEST(SkillListBlock, ReadingDropsWhatCannotBeKnown) {
         {"negative days kept", {"Number of Skills", "1", "Skill", "15", "-5"}, {{15, -5}}, true},
         {"rows outside the table dropped", {"Number of Skills", "3", "Skill", "84", "30", "Skill", "-1", "30",
                                             "Skill", "83", "30"}, {{83, 30}}, true},
+        {"a later entry of a skill adds to the first",
+         {"Number of Skills", "3", "Skill", "15", "90", "Skill", "16", "30", "Skill", "15", "-30"},
+         {{15, 60}, {16, 30}}, true},
+        {"entries that cancel out leave none",
+         {"Number of Skills", "3", "Skill", "15", "90", "Skill", "16", "30", "Skill", "15", "-90"},
+         {{16, 30}}, true},
+        {"merged days stay within 32 bits",
+         {"Number of Skills", "2", "Skill", "15", "2147483000", "Skill", "15", "1000"}, {{15, 2147483647}}, true},
         {"count 0", {"Number of Skills", "0"}, {}, true},
         {"cut off", {"Number of Skills", "3", "Skill", "15", "90", "Skill"}, {{15, 90}}, false},
         {"count not a number", {"Number of Skills", "many", "Skill", "15", "90"}, {}, false},
