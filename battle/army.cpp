@@ -42,28 +42,20 @@ Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrai
         count += SoldiersOf(*unit);
         tactics = std::max(tactics, unit->SkillLevel(S_TACTICS));
     }
-    // A side beyond the cap is refused by the battle; built directly, it is cut short.
-    total = static_cast<int>(std::min<int64_t>(count, MAX_ARMY_SOLDIERS));
+    // At most MAX_ARMY_SOLDIERS (see there): the battle refuses a larger side, and one
+    // built directly is cut short.
+    const int total = static_cast<int>(std::min<int64_t>(count, MAX_ARMY_SOLDIERS));
     roster.Reserve(static_cast<size_t>(total));
-    slots.resize(static_cast<size_t>(total));
-    groupOf.resize(static_cast<size_t>(total));
-
-    const int front = BuildSoldiers(locations, terrain);
-    frontWaitingEnd = front;
-    waitingEnd = total;
-    frontActedEnd = total;
-    alive = total;
-    // Nobody in front: those kept behind stand in front instead.
-    if (FrontCount() == 0) {
-        frontWaitingEnd = waitingEnd;
-        frontActedEnd = alive;
-    }
+    zones.Open(total);
+    groups.Open(total);
+    BuildSoldiers(locations, terrain);
+    zones.Close();
 }
 
 Army::~Army() = default;
 
 bool Army::IsRouted() const {
     // An army of nobody has nobody left to fight.
-    if (total <= 0) return true;
-    return (2 * static_cast<int64_t>(alive)) / total < 1;
+    if (Total() <= 0) return true;
+    return (2 * static_cast<int64_t>(Alive())) / Total() < 1;
 }

@@ -1,5 +1,7 @@
 #include "battle/army.h"
+#include "battle/contest.h"
 #include "core/random.h"
+#include "model/unit.h"
 #include "rules/rules.h"
 
 namespace {
@@ -28,6 +30,26 @@ int ReachClass(int flags) {
 }
 
 }  // namespace
+
+int Army::ChooseTarget(int special) {
+    const int n = zones.FrontOrFallBack();
+    if (n == 0) return -1;
+    for (int tries = 0; tries < 10; ++tries) {
+        const int r = zones.FrontSlot(static_cast<int>(RandomBelow(random, static_cast<uint32_t>(n))));
+        // A normal attack may strike anyone.
+        if (special == 0 || IsValidTarget(special, r)) return r;
+    }
+    return -1;
+}
+
+void Army::Kill(int slot) {
+    if (slot < 0 || slot >= Alive()) return;
+    Soldier& s = SoldierAt(slot);
+    if (s.invulnerable) return;
+    if (--s.hits > 0) return;
+    s.unit.casualties++;
+    zones.Bury(slot);
+}
 
 bool Army::IsValidTarget(int special, int slot) const {
     const Soldier& s = SoldierAt(slot);

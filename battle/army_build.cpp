@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -36,7 +37,12 @@ public:
     }
     /// Takes the first man's items directly (after RepeatsDirectly).
     void TakeDirectly() const {
-        for (const Taken& t : taken) t.entry->num -= t.count;
+        for (const Taken& t : taken) {
+            // None runs out, so no entry leaves the list and Unit::TakeItem would have
+            // found these same entries first.
+            assert(t.entry->num > t.count);
+            t.entry->num -= t.count;
+        }
     }
     /// Whether a man of the race may be copied from the first man through his log.
     bool Repeats(const Unit& unit, int race) const {
@@ -132,10 +138,7 @@ private:
 
 }  // namespace
 
-int Army::BuildSoldiers(const AList& locations, int terrain) {
-    // Front soldiers fill the array from the start, those kept behind from the end.
-    int front = 0;
-    int behind = 0;
+void Army::BuildSoldiers(const AList& locations, int terrain) {
     FirstMan first;  // one for the whole side, so that its lists are taken only once
     const UnitLevels none;  // monsters read no levels
     std::unordered_map<const Unit*, int> unitIndex;  // a unit listed twice is one unit
@@ -143,7 +146,7 @@ int Army::BuildSoldiers(const AList& locations, int terrain) {
         Unit* unit = static_cast<Location*>(e)->unit;
         if (!unit) continue;
         const bool keptBehind = unit->HasFlag(FLAG_BEHIND) != 0;
-        int unitAt = -1;  // its index in units, once it brings a soldier
+        int unitAt = -1;  // its index in the groups' units, once it brings a soldier
         std::optional<UnitLevels> levels;  // taken when the first man is built in full
         first.Forget();
         // Equipping men takes items out of this very list and puts unusable ones back at
@@ -153,22 +156,28 @@ int Army::BuildSoldiers(const AList& locations, int terrain) {
             if (!IsFigure(item->type)) continue;
             const int race = item->type;
             const bool man = (ItemTypes[race].kind & KIND_MAN) != 0;
-            if (item->num <= 0 || front + behind >= total) continue;
+            if (item->num <= 0 || zones.Full()) continue;
             if (unitAt == -1) {
-                unitAt = unitIndex.try_emplace(unit, static_cast<int>(units.size())).first->second;
-                if (unitAt == static_cast<int>(units.size())) units.push_back(unit);
+                const auto [known, added] = unitIndex.try_emplace(unit, 0);
+                if (added) known->second = groups.AddUnit(unit);
+                unitAt = known->second;
             }
-            const auto group = static_cast<uint32_t>(groups.size());
-            groups.push_back({unit, race, unitAt});
-            for (int i = 0; i < item->num && front + behind < total; ++i) {
+            const uint32_t group = groups.Begin(unit, race, unitAt);
+            const auto groupFirst = static_cast<uint32_t>(roster.Size());
+            for (int i = 0; i < item->num && !zones.Full(); ++i) {
                 const auto index = static_cast<uint32_t>(roster.Size());
                 const Soldier* built = nullptr;
                 if (!man) {
-                    built = &roster.Add(*unit, terrain, race, none);
+                    // A monster takes nothing from his unit: every one of the group is
+                    // built alike, so all but the first are copies of the first.
+                    built = i == 0 ? &roster.Add(*unit, terrain, race, none) : &roster.Add(Soldier::SameAs{roster[groupFirst]});
                 } else if (first.RepeatsDirectly(race)) {
+                    // A copy is of the first man's own unit and race (Forget at every unit).
+                    assert(&roster[first.index].unit == unit && roster[first.index].race == race);
                     first.TakeDirectly();
                     built = &roster.Add(Soldier::SameAs{roster[first.index]});
                 } else if (first.Repeats(*unit, race)) {
+                    assert(&roster[first.index].unit == unit && roster[first.index].race == race);
                     first.log.Replay(*unit);
                     built = &roster.Add(Soldier::SameAs{roster[first.index]});
                 } else {
@@ -178,14 +187,12 @@ int Army::BuildSoldiers(const AList& locations, int terrain) {
                     first.Built(*unit, index, *built);
                 }
                 if (built->healCount != 0) healers = true;
-                groupOf[index] = group;
-                if (man && keptBehind) {
-                    slots[static_cast<size_t>(total - 1 - behind++)] = index;
-                } else {
-                    slots[static_cast<size_t>(front++)] = index;
-                }
+                groups.Join(index, group);
+                if (man && keptBehind)
+                    zones.PlaceBehind(index);
+                else
+                    zones.PlaceFront(index);
             }
         }
     }
-    return front;
 }

@@ -26,6 +26,7 @@ void Battle::AddLine(const AString& text) {
 }
 
 void Battle::WriteSides(const AList& attackers, const AList& defenders) {
+    if (!keepsText) return;
     const auto* firstAttacker = static_cast<const Location*>(attackers.Head());
     const auto* firstDefender = static_cast<const Location*>(defenders.Head());
     if (!firstAttacker || !firstAttacker->unit || !firstDefender || !firstDefender->unit) return;

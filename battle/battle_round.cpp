@@ -7,36 +7,36 @@
 #include "rules/rules.h"
 
 void Battle::FreeRound(Army& acting, Army& other) {
-    AddLine(ShownName(acting.leader) + " gets a free round of attacks.");
+    if (keepsText) AddLine(ShownName(acting.Leader()) + " gets a free round of attacks.");
     // A free round starts both sides' shields afresh.
-    acting.shields.Purge();
+    acting.Shields().Purge();
     CastShields(acting);
-    other.shields.Purge();
+    other.Shields().Purge();
     CastShields(other);
 
-    acting.rounds += 1;
+    acting.BeginRound();
     const int otherBefore = other.Alive();
     while (acting.Waiting() > 0 && other.Alive() > 0) {
         const int slot = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(acting.Waiting())));
-        acting.PrefetchSoldier(slot);
-        other.PrefetchLikelyTarget();
-        int behind = 0;
+        bool behind = false;
         Soldier& soldier = acting.NextActor(slot, behind);
-        SoldierTurn(acting.rounds, soldier, acting, other, behind != 0);
+        SoldierTurn(acting.Rounds(), soldier, acting, other, behind);
     }
-    AddLine(LossLine(other.leader, otherBefore - other.Alive()));
-    AddLine("");
+    if (keepsText) {
+        AddLine(LossLine(other.Leader(), otherBefore - other.Alive()));
+        AddLine("");
+    }
     acting.EndRound();
 }
 
 void Battle::Round(int number, Army& attackers, Army& defenders) {
-    AddLine(AString("Round ") + AString(number) + ":");
+    if (keepsText) AddLine(AString("Round ") + AString(number) + ":");
     // Shields of earlier rounds stay up until an attack breaks them.
     CastShields(attackers);
     CastShields(defenders);
 
-    attackers.rounds += 1;
-    defenders.rounds += 1;
+    attackers.BeginRound();
+    defenders.BeginRound();
     const int attackersBefore = attackers.Alive();
     const int defendersBefore = defenders.Alive();
     // One draw over both sides' waiting soldiers picks who acts next.
@@ -48,16 +48,15 @@ void Battle::Round(int number, Army& attackers, Army& defenders) {
         Army& acting = g < waitingA ? attackers : defenders;
         Army& other = g < waitingA ? defenders : attackers;
         const int slot = g < waitingA ? g : g - waitingA;
-        // Fetch the actor and his likely victim at once rather than one after the other.
-        acting.PrefetchSoldier(slot);
-        other.PrefetchLikelyTarget();
-        int behind = 0;
+        bool behind = false;
         Soldier& soldier = acting.NextActor(slot, behind);
-        SoldierTurn(acting.rounds, soldier, acting, other, behind != 0);
+        SoldierTurn(acting.Rounds(), soldier, acting, other, behind);
     }
-    AddLine(LossLine(attackers.leader, attackersBefore - attackers.Alive()));
-    AddLine(LossLine(defenders.leader, defendersBefore - defenders.Alive()));
-    AddLine("");
+    if (keepsText) {
+        AddLine(LossLine(attackers.Leader(), attackersBefore - attackers.Alive()));
+        AddLine(LossLine(defenders.Leader(), defendersBefore - defenders.Alive()));
+        AddLine("");
+    }
     attackers.EndRound();
     defenders.EndRound();
 }

@@ -46,9 +46,9 @@ bool Battle::Run(AList& attackers, AList& defenders) {
     Army d(random, *firstDefender->unit, defenders, terrain);
 
     // The side with the better tactics strikes first, unanswered.
-    if (a.tactics > d.tactics)
+    if (a.Tactics() > d.Tactics())
         FreeRound(a, d);
-    else if (d.tactics > a.tactics)
+    else if (d.Tactics() > a.Tactics())
         FreeRound(d, a);
 
     for (int i = 1; !a.IsRouted() && !d.IsRouted() && i <= MAX_ROUNDS; ++i) {
@@ -71,29 +71,32 @@ bool Battle::Run(AList& attackers, AList& defenders) {
 }
 
 void Battle::FinishDecided(Army& loser, Army& winner, const AList& loserLocations) {
-    AddLine(ShownName(loser.leader) + " is routed!");
+    if (keepsText) AddLine(ShownName(loser.Leader()) + " is routed!");
     // The winner pursues the fleeing survivors.
     if (loser.Alive() > 0) FreeRound(winner, loser);
-    AddLine("Total Casualties:");
+    if (keepsText) AddLine("Total Casualties:");
 
     ItemList spoils;
     loser.FinishLoser(*this, spoils);
     TakeSpoils(loserLocations, spoils);
     // The text is taken before the winner shares the spoils out.
     spoilsSilver = spoils.GetNum(I_SILVER);
-    const AString spoilsText =
-        spoils.Head() ? AString("Spoils: ") + spoils.Report(false, true) + "." : AString("No spoils.");
+    AString spoilsText;
+    if (keepsText) spoilsText = spoils.Head() ? AString("Spoils: ") + spoils.Report(false, true) + "." : AString("No spoils.");
     winner.FinishWinner(*this, spoils);
+    if (!keepsText) return;
     AddLine("");
     AddLine(spoilsText);
     AddLine("");
 }
 
 void Battle::FinishUndecided(Army& attackers, Army& defenders) {
-    AddLine("The battle ends indecisively.");
-    AddLine("");
-    AddLine("Total Casualties:");
+    if (keepsText) {
+        AddLine("The battle ends indecisively.");
+        AddLine("");
+        AddLine("Total Casualties:");
+    }
     attackers.FinishDraw(*this);
     defenders.FinishDraw(*this);
-    AddLine("");
+    if (keepsText) AddLine("");
 }

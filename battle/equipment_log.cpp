@@ -1,6 +1,6 @@
 #include "battle/equipment_log.h"
 
-#include <stdexcept>
+#include <cassert>
 
 #include "model/unit.h"
 
@@ -9,8 +9,11 @@ void EquipmentLog::Replay(Unit& unit) const {
         const Change& c = changes[i];
         if (c.kindBits == 0) {
             unit.items.AddNum(c.type, 1);
-        } else if (unit.TakeItem(c.kindBits, c.row) != c.type) {
-            throw std::logic_error("equipment replayed on items unlike the first man's");
+        } else {
+            // The army replays only on entries alike to the first man's (same types, same
+            // order, the same amounts up to what one man takes), so the same item comes out.
+            [[maybe_unused]] const int taken = unit.TakeItem(c.kindBits, c.row);
+            assert(taken == c.type && "equipment replayed on items unlike the first man's");
         }
     }
 }

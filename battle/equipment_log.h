@@ -32,8 +32,8 @@ public:
         for (int i = 0; i < size; ++i)
             if (changes[i].kindBits != 0) take(changes[i].kindBits, changes[i].row);
     }
-    /// Makes the same changes to the unit's items. Throws std::logic_error when an item
-    /// taken is not of the type noted: the items were not as the first man found them.
+    /// Makes the same changes to the unit's items, which must be as the first man found
+    /// them (checked in debug builds: every item taken is of the type noted).
     void Replay(Unit& unit) const;
 
 private:

@@ -9,7 +9,7 @@ namespace {
 /// The number of dead soldiers of the army that a healer may still try to revive.
 int HealableDead(const Army& army) {
     int count = 0;
-    for (int slot = army.alive; slot < army.total; ++slot)
+    for (int slot = army.Alive(); slot < army.Total(); ++slot)
         if (army.SoldierAt(slot).healable == 1) ++count;
     return count;
 }
@@ -33,7 +33,7 @@ void Army::Heal(Battle& battle, int level, bool withHerbs) {
     // to heal?" costs nothing per patient.
     int healable = HealableDead(*this);
     // Revived soldiers join the living and are visited as healers in their turn.
-    for (int i = 0; i < alive; ++i) {
+    for (int i = 0; i < Alive(); ++i) {
         if (healable == 0) return;
         Soldier& healer = SoldierAt(i);
         if (healer.healLevel != level || healer.healCount == 0) continue;
@@ -42,14 +42,13 @@ void Army::Heal(Battle& battle, int level, bool withHerbs) {
         int healed = 0;
         while (healable > 0) {
             // A patient already tried costs nothing; another is drawn.
-            const int slot = alive + static_cast<int>(RandomBelow(random, static_cast<uint32_t>(total - alive)));
+            const int slot = Alive() + static_cast<int>(RandomBelow(random, static_cast<uint32_t>(Total() - Alive())));
             Soldier& patient = SoldierAt(slot);
             if (patient.healable != 1) continue;
             healer.healCount -= 1;
             const int roll = static_cast<int>(RandomBelow(random, 100));
             if (roll < chance) {
-                SwapSlots(slot, alive);
-                alive += 1;
+                zones.Revive(slot);
                 healed += 1;
             } else {
                 patient.healable = 0;
@@ -57,6 +56,6 @@ void Army::Heal(Battle& battle, int level, bool withHerbs) {
             healable -= 1;
             if (healer.healCount == 0) break;
         }
-        battle.AddLine(ShownName(healer.unit) + " heals " + AString(healed) + ".");
+        if (battle.KeepsText()) battle.AddLine(ShownName(healer.unit) + " heals " + AString(healed) + ".");
     }
 }

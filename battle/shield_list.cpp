@@ -1,7 +1,7 @@
 #include "battle/shield_list.h"
 
 void ShieldList::Append(Shield* shield) {
-    AList::Append(shield);
+    list.Append(shield);
     const int kind = shield->attackKind;
     if (kind < 0 || kind >= KINDS) return;
     // A later shield replaces the one at hand only when it is stronger.
@@ -9,14 +9,14 @@ void ShieldList::Append(Shield* shield) {
 }
 
 bool ShieldList::Unlink(Shield* shield) {
-    if (!AList::Unlink(shield)) return false;
+    if (!list.Unlink(shield)) return false;
     const int kind = shield->attackKind;
     if (kind >= 0 && kind < KINDS && strongest[kind] == shield) strongest[kind] = Search(kind);
     return true;
 }
 
 void ShieldList::Purge() {
-    AList::Purge();
+    list.Purge();
     for (Shield*& s : strongest) s = nullptr;
 }
 
@@ -27,7 +27,7 @@ Shield* ShieldList::Strongest(int kind) const {
 
 Shield* ShieldList::Search(int kind) const {
     Shield* best = nullptr;
-    for (AListElem* e = Head(); e; e = NextOf(e)) {
+    for (AListElem* e = list.Head(); e; e = AList::NextOf(e)) {
         auto* shield = static_cast<Shield*>(e);
         if (shield->attackKind == kind && (!best || shield->strength > best->strength)) best = shield;
     }

@@ -5,13 +5,14 @@
 
 // The magical shields raised by one side, in the order they were raised. Shields pile up
 // round after round and every missile or magical attack asks for the strongest of its
-// kind, so that one is kept at hand for each kind instead of being searched for.
-// Shields come and go only through the calls below.
-class ShieldList : public AList {
+// kind, so that one is kept at hand for each kind instead of being searched for. The
+// list is the shield list's own: shields come and go only through the calls below, so
+// the shields at hand are always in the list.
+class ShieldList {
 public:
     ShieldList() = default;
-    ShieldList(ShieldList&&) = delete;
-    ShieldList& operator=(ShieldList&&) = delete;
+    ShieldList(const ShieldList&) = delete;
+    ShieldList& operator=(const ShieldList&) = delete;
     ~ShieldList() = default;
 
     /// Appends the shield; the list owns it from now on.
@@ -23,11 +24,19 @@ public:
     /// The strongest shield against the kind, the earliest among equals; nullptr for none.
     Shield* Strongest(int kind) const;
 
+    /// The number of shields.
+    int Count() const { return list.Count(); }
+    /// The first shield, in the order raised; nullptr for none.
+    const Shield* First() const { return static_cast<const Shield*>(list.Head()); }
+    /// The shield after the given one, or nullptr.
+    static const Shield* Next(const Shield* shield) { return static_cast<const Shield*>(AList::NextOf(shield)); }
+
 private:
     static constexpr int KINDS = 7;  // AttackKind Melee .. Certain
 
     /// The strongest shield of the kind, found by walking the list.
     Shield* Search(int kind) const;
 
+    AList list;  // of Shield
     Shield* strongest[KINDS] = {};
 };

@@ -41,8 +41,8 @@ void Battle::CastShields(Army& army) {
         if (!row) continue;
         // No attack is ever measured against a force shield; its caster's own melee
         // defense rises instead, each time the army casts before its first round.
-        if (row->id == SPECIAL_FORCE_SHIELD && army.rounds == 0) caster.defense[Melee] += caster.specialLevel;
-        army.shields.Append(new Shield(row->attackKind, caster.specialLevel));
-        AddLine(caster + " casts " + row->name + ".");
+        if (row->id == SPECIAL_FORCE_SHIELD && army.Rounds() == 0) caster.defense[Melee] += caster.specialLevel;
+        army.Shields().Append(new Shield(row->attackKind, caster.specialLevel));
+        if (keepsText) AddLine(caster + " casts " + row->name + ".");
     }
 }

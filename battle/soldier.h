@@ -66,6 +66,8 @@ public:
         if (weapon != -1) give(weapon, 1);
         if (armor != -1) give(armor, 1);
         if (mount != -1) give(mount, 1);
+        // Most soldiers carry no battle item: their rows are not even looked at.
+        if (battleItems == 0) return;
         for (int row = 1; row < BATTLE_ITEM_COUNT; ++row) {
             if (battleItems & (1 << row)) give(BattleItemTypes[row].item, 1);
         }
@@ -77,11 +79,10 @@ public:
     Unit& unit;  // not owned
     int race;    // ItemTypes row of the man or monster
 
-    // What every turn and every attack reads of its attacker and its target, kept together
-    // from invulnerable to effects, so that fetching a randomly chosen soldier touches
-    // few cache lines (Army::PrefetchSoldier). The two rows are those of weapon and
-    // armor, looked up once when the soldier is built (neither changes afterwards); a
-    // soldier without either has row 0 of its table.
+    // What every turn and every attack reads of its attacker and its target, kept
+    // together so that a soldier drawn at random costs few cache lines. The two rows are
+    // those of weapon and armor, looked up once when the soldier is built (neither changes
+    // afterwards); a soldier without either has row 0 of its table.
     int invulnerable = 0;  // 1 with an amulet of invulnerability
     const WeaponType* weaponType = nullptr;
     const ArmorType* armorType = nullptr;

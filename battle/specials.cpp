@@ -96,6 +96,9 @@ int Battle::SpecialStrike(Soldier& soldier, Army& enemy, uint32_t range, int kin
     // Two draws, in this order, before the attack.
     const int64_t first = RandomBelow(random, range);
     const int64_t second = RandomBelow(random, range);
+    // Deviation: the game's steps make first + second + 2 attacks; a level from a
+    // hand-made file can make the draws so large that the sum passes the 32-bit count,
+    // so the count stops at INT32_MAX (a count no real special comes near).
     const int count = static_cast<int>(std::min<int64_t>(first + second + 2, INT32_MAX));
     attacksMade += count;
     return enemy.Attack(soldier.special, count, kind, soldier.specialLevel, WEAPON_NO_COIN, 5, effect, 0);
@@ -117,6 +120,7 @@ void Battle::SpecialAttack(Soldier& soldier, Army& enemy) {
             struck = (struck == -1 ? 0 : struck) + (energy == -1 ? 0 : energy);
     }
 
+    if (!keepsText) return;
     if (struck == -1 && row->deflected) {
         AddLine(soldier + row->deflected);
         return;

@@ -64,7 +64,10 @@ void Battle::TakeSpoils(const AList& losers, ItemList& spoils) {
         if (!unit) continue;
         const int64_t people = unit->FigureCount();
         const int64_t dead = unit->casualties;
-        // A unit with neither people nor casualties has no share to lose.
+        // Deviation: the game's steps divide by the unit's people and dead whatever they
+        // are; a losing unit with nothing to lose (no people and no casualties, or
+        // negative amounts from a hand-made file) would divide by zero or less, so it
+        // loses nothing and makes no draws.
         if (people + dead < 1) continue;
 
         Item* next = nullptr;

@@ -53,41 +53,6 @@ private:
     std::vector<Known> known;  // by the army's unit index
 };
 
-/// Every soldier hands back its equipment, the dead also leave their units (after
-/// beforeDead has seen them, in slot order); then the soldiers are destroyed and the army
-/// is left empty. The dead leave group by group once all equipment is back: a man or
-/// monster leaving touches only the amount of his race and his unit's skill days, which
-/// no returned item is, and each man who leaves takes the same share whatever his race,
-/// so the units end as if each had left in his turn.
-template <typename BeforeDead>
-void SendHome(Army& army, BeforeDead beforeDead) {
-    std::vector<int> dead(army.groups.size(), 0);
-    ReturnedItems returned(army.units.size());
-    for (int slot = 0; slot < army.total; ++slot) {
-        army.PrefetchWhole(slot + Army::PREFETCH_AHEAD);
-        Soldier& soldier = army.SoldierAt(slot);
-        const uint32_t group = army.groupOf[army.slots[static_cast<size_t>(slot)]];
-        if (slot >= army.alive) {
-            beforeDead(soldier);
-            ++dead[group];
-        }
-        const int unitIndex = army.groups[group].unitIndex;
-        soldier.ForEachReturn([&](int type, int amount) { returned.Give(unitIndex, soldier.unit, type, amount); });
-    }
-    for (size_t g = 0; g < army.groups.size(); ++g)
-        if (dead[g] > 0) army.groups[g].unit->RemoveFigures(army.groups[g].race, dead[g]);
-    army.slots.clear();
-    army.groupOf.clear();
-    army.groups.clear();
-    army.units.clear();
-    army.roster.Clear();
-    army.frontWaitingEnd = army.waitingEnd = army.frontActedEnd = army.alive = army.total = 0;
-}
-
-void SendHome(Army& army) {
-    SendHome(army, [](const Soldier&) {});
-}
-
 /// The same as count calls of items.AddNum(type, share), share above 0: one addition,
 /// unless the amount held is below 0, when an addition may reach 0 on the way (the entry
 /// then leaves the list and comes back at its tail).
@@ -102,15 +67,46 @@ void AddShares(ItemList& items, int type, int share, int64_t count) {
 
 }  // namespace
 
+// Deviation: in the game's steps each dead soldier leaves his unit in his turn, between
+// the others' returns of equipment; here the dead leave group by group once all the
+// equipment is back, so that a unit's amounts and skill days are worked out once per
+// group rather than once per man. A man or monster leaving touches only the amount of
+// his race and his unit's skill days, which no returned item is, and each man who
+// leaves takes the same share whatever his race, so the units end exactly as if each
+// had left in his turn.
+template <typename BeforeDead>
+void Army::SendHome(BeforeDead beforeDead) {
+    const int total = Total();
+    const int alive = Alive();
+    std::vector<int> dead(groups.All().size(), 0);
+    ReturnedItems returned(groups.Units().size());
+    for (int slot = 0; slot < total; ++slot) {
+        Soldier& soldier = SoldierAt(slot);
+        const uint32_t group = groups.GroupOf(zones.IndexAt(slot));
+        if (slot >= alive) {
+            beforeDead(soldier);
+            ++dead[group];
+        }
+        const int unitIndex = groups[group].unitIndex;
+        soldier.ForEachReturn([&](int type, int amount) { returned.Give(unitIndex, soldier.unit, type, amount); });
+    }
+    for (size_t g = 0; g < dead.size(); ++g)
+        if (dead[g] > 0) groups.All()[g].unit->RemoveFigures(groups.All()[g].race, dead[g]);
+    zones.Clear();
+    groups.Clear();
+    roster.Clear();
+}
+
 void Army::WriteLosses(Battle& battle) {
-    battle.AddLine(LossLine(leader, total - alive));
-    if (alive >= total) return;
+    if (!battle.KeepsText()) return;
+    battle.AddLine(LossLine(leader, Total() - Alive()));
+    if (Alive() >= Total()) return;
 
     // Each unit that lost someone once, in the order its first dead lies.
     std::vector<const Unit*> damaged;
-    std::vector<char> seen(units.size(), 0);
-    for (int slot = alive; slot < total; ++slot) {
-        const Group& group = GroupAt(slot);
+    std::vector<char> seen(groups.Units().size(), 0);
+    for (int slot = Alive(); slot < Total(); ++slot) {
+        const SoldierGroups::Group& group = GroupAt(slot);
         if (seen[static_cast<size_t>(group.unitIndex)]) continue;
         seen[static_cast<size_t>(group.unitIndex)] = 1;
         damaged.push_back(group.unit);
@@ -131,7 +127,8 @@ void Army::FinishWinner(Battle& battle, ItemList& spoils) {
 
     // Every living soldier earns his unit an equal share of each spoil; what does not
     // divide evenly goes one piece at a time to soldiers drawn at random.
-    const int n = alive;
+    const int n = Alive();
+    const std::vector<Unit*>& units = groups.Units();
     if (n > 0) {
         // The living of each unit, who take their shares together.
         std::vector<int64_t> living(units.size(), 0);
@@ -151,13 +148,13 @@ void Army::FinishWinner(Battle& battle, ItemList& spoils) {
             }
         }
     }
-    SendHome(*this);
+    SendHome([](const Soldier&) {});
 }
 
 void Army::FinishLoser(Battle& battle, ItemList& spoils) {
     WriteLosses(battle);
     // Only slain wild monsters leave treasure; controlled ones do not.
-    SendHome(*this, [&](const Soldier& dead) {
+    SendHome([&](const Soldier& dead) {
         const ItemType* race = ItemTypeAt(dead.race);
         if (dead.unit.type == UNIT_MONSTER && race && (race->kind & KIND_MONSTER))
             AddMonsterSpoils(spoils, dead.race);
@@ -166,5 +163,5 @@ void Army::FinishLoser(Battle& battle, ItemList& spoils) {
 
 void Army::FinishDraw(Battle& battle) {
     WriteLosses(battle);
-    SendHome(*this);
+    SendHome([](const Soldier&) {});
 }

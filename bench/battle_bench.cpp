@@ -1,43 +1,49 @@
 // Whole battles of mixed armies, N against N soldiers, and beside each the cost of the
-// random draws that very battle makes. The engine should cost at most three times its
-// draws, grow linearly with the attacks made, and take memory in proportion to the
-// soldiers; the counters show all three: ns/battle, ns/attack beside draw_ns/attack
-// (the same number of draws made on their own), engine/draws (their ratio; fight/draws
-// leaves out building and sending home the soldiers) and peak_bytes/soldier. BM_DrawChain
-// shows the floor beneath all of this: the draws alone, chained as the rules chain them.
+// random draws that very battle makes, made on their own in the same run. What a battle
+// should cost against its draws: the fight (rounds and pursuit; fight/draws, which leaves
+// out building and sending home the soldiers) at most 2.5 times up to 1,000 a side and 3
+// times above; the whole battle without its text (BM_BattleWithoutText, engine/draws) at
+// most 3.5 times; with its text (BM_Battle: the opening lines, the battle and the text
+// written out) at most 4 times; memory per soldier (peak_bytes/soldier) no more than
+// before. ns/attack beside draw_ns/attack shows the cost per attack. BM_DrawChain shows
+// the floor beneath all of this: the draws alone, chained as the rules chain them.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "battle/army.h"
 #include "battle/battle.h"
 #include "battle/contest.h"
+#include "battle/soldier_roster.h"
 #include "core/random.h"
+#include "core/text_buffer.h"
 #include "model/model.h"
 #include "rules/rules.h"
 
 // --- heap accounting: live bytes, their peak and the number of allocations ---------------
+// Counted per thread (the battles measured for memory run on one thread, and memory is
+// freed by the thread that took it), so that threads fighting at once do not contend for
+// the counters.
 
 namespace {
-std::atomic<int64_t> liveBytes{0};
-std::atomic<int64_t> peakBytes{0};
-std::atomic<int64_t> allocations{0};
+thread_local int64_t liveBytes = 0;
+thread_local int64_t peakBytes = 0;
+thread_local int64_t allocations = 0;
 
 void* Allocate(std::size_t size) {
     void* p = std::malloc(size ? size : 1);
     if (!p) throw std::bad_alloc();
-    const int64_t live = liveBytes += static_cast<int64_t>(malloc_usable_size(p));
-    int64_t peak = peakBytes.load();
-    while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {}
+    liveBytes += static_cast<int64_t>(malloc_usable_size(p));
+    peakBytes = std::max(peakBytes, liveBytes);
     ++allocations;
     return p;
 }
@@ -57,16 +63,6 @@ void operator delete(void* p, std::size_t) noexcept { Release(p); }
 void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
-
-// Freed memory stays with the allocator between battles. Left to itself glibc gives the
-// soldiers' blocks back to the system after some battles and not others, depending on
-// how the heap happens to lie, and the next battle then pays for fresh pages: the same
-// battles measured a quarter slower or not from one build to the next.
-const bool allocatorKeepsMemory = [] {
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
-    return true;
-}();
 
 // --- the armies ------------------------------------------------------------------------------
 
@@ -153,27 +149,32 @@ struct BattleCost {
     bool decided = false;
 };
 
-// Fights one battle on the field's copies of the sides, drawing from random.
-BattleCost FightOnce(Field& field, RandomState& random) {
+// Fights one battle on the field's copies of the sides, drawing from random: with its
+// text, the opening lines, the battle and the text written out wrapped, as "Run Battle"
+// does; without, what an odds run does.
+BattleCost FightOnce(Field& field, RandomState& random, BattleText text) {
     BattleCost cost;
     const RandomState before = random;
-    const int64_t baseBytes = liveBytes.load();
-    const int64_t baseAllocations = allocations.load();
+    // The soldiers' blocks kept from the battle before are used by this one.
+    const int64_t baseBytes = liveBytes - static_cast<int64_t>(SpareSoldierBlocks::OfThisThread().KeptBytes());
+    const int64_t baseAllocations = allocations;
     peakBytes = baseBytes;
     const auto start = std::chrono::steady_clock::now();
     {
-        Battle battle(random);
+        Battle battle(random, text);
+        battle.WriteSides(field.attackers, field.defenders);
         battle.Run(field.attackers, field.defenders);
+        if (text == BattleText::Kept) {
+            TextBuffer buffer;
+            battle.WriteReport(buffer);
+            benchmark::DoNotOptimize(buffer.Text());
+        }
         cost.attacks = battle.AttacksMade();
-        // An undecided battle's text has this line near its end.
-        const AString undecided("The battle ends indecisively.");
-        cost.decided = true;
-        for (const AListElem* e = battle.Lines().Head(); e; e = AList::NextOf(e))
-            if (*static_cast<const AString*>(e) == undecided) cost.decided = false;
+        cost.decided = battle.Winner() != BattleWinner::Neither;
     }
     cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    cost.peakBytes = peakBytes.load() - baseBytes;
-    cost.allocations = allocations.load() - baseAllocations;
+    cost.peakBytes = peakBytes - baseBytes;
+    cost.allocations = allocations - baseAllocations;
     cost.draws = DrawsBetween(before, random);
     return cost;
 }
@@ -192,7 +193,7 @@ double DrawSeconds(int64_t draws, RandomState& random) {
 double BuildAndSendHomeSeconds(Field& field, size_t attackerUnits, RandomState& random) {
     const auto start = std::chrono::steady_clock::now();
     {
-        Battle battle(random);
+        Battle battle(random, BattleText::Skipped);
         Army a(random, *field.copies.front(), field.attackers, T_PLAIN);
         Army d(random, *field.copies[attackerUnits], field.defenders, T_PLAIN);
         a.FinishDraw(battle);
@@ -201,8 +202,10 @@ double BuildAndSendHomeSeconds(Field& field, size_t attackerUnits, RandomState& 
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_Battle(benchmark::State& state) {
+void FightBattles(benchmark::State& state, BattleText text) {
     const int n = static_cast<int>(state.range(0));
+    // Blocks kept from battles of another size would count in this one's memory.
+    SpareSoldierBlocks::OfThisThread().Release();
     // The attackers' swordsmen are a level better, so that most battles are decided and
     // the wrap-up with its spoils is part of the cost.
     const auto attackers = MakeSide(n, 1000, 3);
@@ -220,7 +223,7 @@ void BM_Battle(benchmark::State& state) {
         state.PauseTiming();
         auto field = std::make_unique<Field>(attackers, defenders);
         state.ResumeTiming();
-        const BattleCost cost = FightOnce(*field, random);
+        const BattleCost cost = FightOnce(*field, random, text);
         state.PauseTiming();
         field.reset();
         drawSeconds += DrawSeconds(cost.draws, drawRandom);
@@ -251,6 +254,9 @@ void BM_Battle(benchmark::State& state) {
     state.counters["allocs/soldier"] = static_cast<double>(total.allocations) / (2.0 * n * static_cast<double>(battles));
 }
 
+void BM_Battle(benchmark::State& state) { FightBattles(state, BattleText::Kept); }
+void BM_BattleWithoutText(benchmark::State& state) { FightBattles(state, BattleText::Skipped); }
+
 // The share of a battle that does not depend on the fighting, on its own.
 void BM_BuildAndSendHome(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -268,6 +274,48 @@ void BM_BuildAndSendHome(benchmark::State& state) {
     }
     state.counters["ns/soldier"] =
         benchmark::Counter(2.0 * n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// An odds run: many battles of one set-up without their text, each on a generator of its
+// own, on one thread and then on several at once (each thread on its own copies of the
+// sides). battles/s/core is what one thread fights alone; efficiency is the share of it
+// each of the threads keeps when they fight together (1 would be perfect). The copies
+// are made before the clock starts: they are the set-up's work, not the engine's.
+void BM_OddsRun(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const int threads = static_cast<int>(state.range(1));
+    const int battles = std::max(4, 200000 / n);  // per thread
+    const auto attackers = MakeSide(n, 1000, 3);
+    const auto defenders = MakeSide(n, 100000, 0);
+    // Fights the battles on fresh copies; returns the seconds the battles took.
+    auto fight = [&](int first) {
+        std::vector<std::unique_ptr<Field>> fields;
+        for (int b = 0; b < battles; ++b) fields.push_back(std::make_unique<Field>(attackers, defenders));
+        const auto start = std::chrono::steady_clock::now();
+        for (int b = 0; b < battles; ++b) {
+            RandomState random;
+            for (int k = 0; k < (first + b) % 251; ++k) RandomBelow(random, 7);
+            Battle battle(random, BattleText::Skipped);
+            battle.Run(fields[static_cast<size_t>(b)]->attackers, fields[static_cast<size_t>(b)]->defenders);
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        SpareSoldierBlocks::OfThisThread().Release();
+        return seconds;
+    };
+    double alone = 0;
+    double together = 0;
+    for (auto _ : state) {
+        alone += fight(0);
+        std::vector<double> seconds(static_cast<size_t>(threads), 0);
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t)
+            workers.emplace_back([&, t] { seconds[static_cast<size_t>(t)] = fight(t * battles); });
+        for (std::thread& w : workers) w.join();
+        together += *std::max_element(seconds.begin(), seconds.end());
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["battles/s/core"] = battles * iterations / alone;
+    state.counters["efficiency"] = alone / together;
 }
 
 // The least any battle of these armies can cost beyond its draws. Each attack here makes
@@ -294,11 +342,11 @@ void BM_DrawChain(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         int64_t won = 0;
         for (int i = 0; i < attacks; ++i) {
-            const int g = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(a.total + d.total)));
-            Army& own = g < a.total ? a : d;
-            Army& enemy = g < a.total ? d : a;
-            const Soldier& actor = own.SoldierAt(g < a.total ? g : g - a.total);
-            const int t = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(enemy.total)));
+            const int g = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(a.Total() + d.Total())));
+            Army& own = g < a.Total() ? a : d;
+            Army& enemy = g < a.Total() ? d : a;
+            const Soldier& actor = own.SoldierAt(g < a.Total() ? g : g - a.Total());
+            const int t = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(enemy.Total())));
             const Soldier& target = enemy.SoldierAt(t);
             const int kind = std::clamp(static_cast<int>(actor.weaponType->attackType), 0, DEFENSE_COUNT - 1);
             if (!WinsContest(random, actor.attack, target.defense[kind])) continue;
@@ -319,6 +367,8 @@ void BM_DrawChain(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DrawChain)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Battle)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildAndSendHome)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawChain)->Arg(100)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Battle)->Arg(100)->Arg(1000)->Arg(10000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleWithoutText)->Arg(100)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OddsRun)->Args({100, 4})->Args({1000, 4})->Args({10000, 4})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BuildAndSendHome)->Arg(100)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);

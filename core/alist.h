@@ -51,11 +51,14 @@ public:
     AListElem* Head() const { return head; }
     /// The element after the given one; nullptr after the last or for nullptr.
     static AListElem* NextOf(const AListElem* elem) { return elem ? elem->next : nullptr; }
+    /// The last element, nullptr when empty.
+    AListElem* Tail() const { return tail; }
     /// Number of elements, at least 0.
     int32_t Count() const { return count; }
     /// Deletes every element and leaves the list empty.
     void Purge();
 
+private:
     AListElem* head = nullptr;
     AListElem* tail = nullptr;
     int32_t count = 0;

@@ -1,23 +1,30 @@
 #include "core/random.h"
 
 void RandomRefill(RandomState& r) {
-    uint32_t* mm = r.memory;
+    // The published step, four words at a time for the four mixes of a; the
+    // accumulators are kept in locals, since every store to the words might otherwise
+    // be taken to change them.
+    uint32_t* m = r.memory;
+    uint32_t* out = r.results;
     r.c += 1;
-    r.b += r.c;
-    for (uint32_t i = 0; i < 256; ++i) {
-        const uint32_t x = mm[i];
-        switch (i % 4) {
-            case 0: r.a ^= r.a << 13; break;
-            case 1: r.a ^= r.a >> 6; break;
-            case 2: r.a ^= r.a << 2; break;
-            case 3: r.a ^= r.a >> 16; break;
-        }
-        r.a = mm[(i + 128) % 256] + r.a;
-        const uint32_t y = mm[(x >> 2) % 256] + r.a + r.b;
-        mm[i] = y;
-        r.b = mm[(y >> 10) % 256] + x;
-        r.results[i] = r.b;
+    uint32_t a = r.a;
+    uint32_t b = r.b + r.c;
+    auto step = [&](uint32_t i, uint32_t mixed) {
+        const uint32_t x = m[i];
+        a = m[(i + 128) % 256] + mixed;
+        const uint32_t y = m[(x >> 2) % 256] + a + b;
+        m[i] = y;
+        b = m[(y >> 10) % 256] + x;
+        out[i] = b;
+    };
+    for (uint32_t i = 0; i < 256; i += 4) {
+        step(i, a ^ (a << 13));
+        step(i + 1, a ^ (a >> 6));
+        step(i + 2, a ^ (a << 2));
+        step(i + 3, a ^ (a >> 16));
     }
+    r.a = a;
+    r.b = b;
     r.count = 256;
 }
 
@@ -25,4 +32,3 @@ RandomState& ProgramRandom() {
     static RandomState state;
     return state;
 }
-

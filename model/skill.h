@@ -66,6 +66,9 @@ public:
     /// Takes the share of moving of total men away from every entry, as Split does, and
     /// drops it; entries left with 0 days are deleted.
     void Lose(int total, int moving);
+    /// The same as steps calls of Lose (total - i, 1), i = 0 .. steps - 1, with
+    /// 0 <= steps <= total: men leaving one at a time. One pass over the entries.
+    void LoseOneByOne(int total, int steps);
     /// Replaces the whole list by clones of the other's entries, in its order.
     void CopyFrom(const SkillList& other);
 

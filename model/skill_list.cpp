@@ -87,6 +87,27 @@ void SkillList::Lose(int total, int moving) {
     }
 }
 
+void SkillList::LoseOneByOne(int total, int steps) {
+    if (steps <= 0 || total <= 0) return;
+    // Write d = q x m + r (q and r truncated, |r| < m) for m men. One man leaving takes
+    // d / m = q days, leaving q x (m - 1) + r: q and r stay alike as long as |r| is below
+    // the men left, and once the men left reach |r| the rest divides evenly, r becoming
+    // 0 and q one further from 0 for good. So the days after the steps are known at once.
+    const int64_t left = int64_t{total} - steps;
+    for (Skill* skill = First(); skill;) {
+        Skill* next = Next(skill);
+        const int64_t q = skill->days / total;
+        const int64_t r = skill->days % total;
+        const int64_t days = left >= (r < 0 ? -r : r) ? q * left + r : (q + (r > 0) - (r < 0)) * left;
+        skill->days = static_cast<int>(days);
+        if (skill->days == 0) {
+            Unlink(skill);
+            delete skill;
+        }
+        skill = next;
+    }
+}
+
 void SkillList::CopyFrom(const SkillList& other) {
     if (&other == this) return;
     Purge();

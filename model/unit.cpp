@@ -125,26 +125,27 @@ void Unit::SetItem(int itemType, int n) {
 }
 
 void Unit::RemoveFigures(int type, int count) {
-    const int held = GetItem(type);
-    // Only when every step takes one from a positive amount are the steps known in
-    // advance; anything else goes one step at a time.
-    if (count <= 0 || held < count) {
-        for (int i = 0; i < count; ++i) SetItem(type, GetItem(type) - 1);
-        return;
-    }
+    if (count <= 0) return;
     const ItemType* it = ItemTypeAt(type);
-    if (!it || !(it->kind & KIND_MAN)) {
-        items.SetNum(type, held - count);
-        return;
+    const bool man = it && (it->kind & KIND_MAN);
+    const int64_t men = man ? MenSum(items) : 0;
+    // Each step takes one from the first entry of the type: from an amount above 0 until
+    // it is used up and the entry leaves (the next entry of the type is then the first),
+    // and from an amount of 0 or less (or a new entry) for all the steps that are left.
+    for (int64_t left = count; left > 0;) {
+        const int held = GetItem(type);
+        const int64_t taken = held > 0 ? std::min<int64_t>(left, held) : left;
+        items.SetNum(type, static_cast<int>(std::max<int64_t>(held - taken, INT32_MIN)));
+        left -= taken;
     }
-    // Each step lowers the men by one, so MenCount before step i is the sum less i.
-    const int64_t men = MenSum(items);
-    items.SetNum(type, held - count);
-    for (int i = 0; i < count; ++i) {
-        const int before = ClampedSum(men - i);
-        const int after = ClampedSum(men - i - 1);
-        if (after < before && before > 0) skills.Lose(before, before - std::max(after, 0));
-    }
+    if (!man) return;
+    // Every step lowers the men's sum by one. A step takes its man's share of the days
+    // when the men before it, counted as MenCount counts them, are above 0 and more
+    // than after it: those are the steps from min(men, INT32_MAX) men down to
+    // max(men - count + 1, 1), one man each.
+    const int64_t highest = std::min<int64_t>(men, INT32_MAX);
+    const int64_t lowest = std::max<int64_t>(men - count + 1, 1);
+    if (highest >= lowest) skills.LoseOneByOne(static_cast<int>(highest), static_cast<int>(highest - lowest + 1));
 }
 
 int Unit::TakeItem(int kindBits, int row) {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "army_test_support.h"
+#include "battle_fixture.h"
 
-using namespace army_test;
+using namespace battle_test;
 
 namespace {
 
@@ -20,8 +20,7 @@ struct Defenders {
     }
     std::vector<int> ShieldStrengths() const {
         std::vector<int> out;
-        for (AListElem* e = army->shields.Head(); e; e = AList::NextOf(e))
-            out.push_back(static_cast<Shield*>(e)->strength);
+        for (const Shield* s = army->Shields().First(); s; s = ShieldList::Next(s)) out.push_back(s->strength);
         return out;
     }
 
@@ -57,8 +56,8 @@ TEST(ArmyAttack, MagicMeetsTheStrongestShield) {
         {"certain is never deflected", {{Certain, 50}, {Energy, 50}}, Certain, 0, 0, {0}, 1, 1, {50, 50}},
     };
     for (const Case& c : cases) {
-        Defenders d(MakeUnit({{I_VIKING, 3}}));
-        for (const Raised& s : c.shields) d.army->shields.Append(new Shield(s.kind, s.strength));
+        Defenders d(Guard({{I_VIKING, 3}}));
+        for (const Raised& s : c.shields) d.army->Shields().Append(new Shield(s.kind, s.strength));
         d.random = FreshRandom();
         Script(d.random, c.words);
         const uint32_t before = d.random.count;
@@ -70,21 +69,21 @@ TEST(ArmyAttack, MagicMeetsTheStrongestShield) {
 }
 
 TEST(ArmyAttack, AmongEqualShieldsTheEarliestBreaks) {
-    Defenders d(MakeUnit({{I_VIKING, 3}}));
+    Defenders d(Guard({{I_VIKING, 3}}));
     auto* first = new Shield(Energy, 4);
     auto* second = new Shield(Energy, 4);
-    d.army->shields.Append(first);
-    d.army->shields.Append(second);
+    d.army->Shields().Append(first);
+    d.army->Shields().Append(second);
     Script(d.random, {0, 0, 0});
     EXPECT_EQ(d.army->Attack(1, 1, Energy, 4, WEAPON_NO_COIN, 5, 0, 0), 1);
-    ASSERT_EQ(d.army->shields.Count(), 1);
-    EXPECT_EQ(d.army->shields.Head(), second);
+    ASSERT_EQ(d.army->Shields().Count(), 1);
+    EXPECT_EQ(d.army->Shields().First(), second);
 }
 
 // Nobody fights inside a building, so an earthquake never finds anyone: ten target draws
 // per attack, and nothing struck.
 TEST(ArmyAttack, EarthquakeStrikesNobody) {
-    Defenders d(MakeUnit({{I_VIKING, 5}}));
+    Defenders d(Guard({{I_VIKING, 5}}));
     EXPECT_EQ(d.army->Attack(EARTHQUAKE, 4, Melee, 3, WEAPON_NO_COIN, 5, 0, 0), 0);
     EXPECT_EQ(Used(d.random), 40);
     EXPECT_EQ(d.army->Alive(), 5);
@@ -92,9 +91,9 @@ TEST(ArmyAttack, EarthquakeStrikesNobody) {
 
 // Fear finds only men who are not yet afraid; monsters never.
 TEST(ArmyAttack, FearNeverStrikesMonsters) {
-    Defenders d(MakeUnit({{I_VIKING, 3}, {I_WOLF, 2}}));
+    Defenders d(Guard({{I_VIKING, 3}, {I_WOLF, 2}}));
     EXPECT_EQ(d.army->Attack(FEAR, 60, Spirit, 40, WEAPON_NO_COIN, 5, SoldierEffect::Frightened, 0), 3);
-    for (int i = 0; i < d.army->total; ++i) {
+    for (int i = 0; i < d.army->Total(); ++i) {
         const Soldier& s = d.army->SoldierAt(i);
         if (s.race == I_WOLF) {
             EXPECT_FALSE(s.HasEffect(SoldierEffect::Frightened)) << i;
@@ -114,14 +113,14 @@ TEST(ArmyAttack, FearNeverStrikesMonsters) {
 
 // A strike counts when it lands, whether or not anybody dies of it.
 TEST(ArmyAttack, StrikesThatKillNobodyStillCount) {
-    Defenders amulet(MakeUnit({{I_LEADER, 1}, {I_AMULET_OF_INVULNERABILITY, 1}}));
+    Defenders amulet(Guard({{I_LEADER, 1}, {I_AMULET_OF_INVULNERABILITY, 1}}));
     EXPECT_EQ(amulet.army->Attack(0, 3, Certain, 0, WEAPON_NO_COIN, 5, 0, 0), 3);
     EXPECT_EQ(amulet.army->Alive(), 1);
     EXPECT_EQ(amulet.army->SoldierAt(0).hits, 1);
     EXPECT_EQ(amulet.side.Leader().casualties, 0);
     EXPECT_EQ(Used(amulet.random), 3) << "one target draw each, no armour to roll";
 
-    Defenders trees(MakeUnit({{I_TRENT, 1}}, {}, UNIT_MONSTER));
+    Defenders trees(Guard({{I_TRENT, 1}}, {}, UNIT_MONSTER));
     ASSERT_EQ(trees.army->SoldierAt(0).hits, 10);
     EXPECT_EQ(trees.army->Attack(0, 9, Certain, 0, WEAPON_NO_COIN, 5, 0, 0), 9);
     EXPECT_EQ(trees.army->Alive(), 1);
@@ -144,7 +143,7 @@ TEST(ArmyAttack, CoinThenContestThenArmour) {
         {"coin won, contest won", {0, 0, 0}, 1, 3},
     };
     for (const Case& c : unarmoured) {
-        Defenders d(MakeUnit({{I_VIKING, 1}}));
+        Defenders d(Guard({{I_VIKING, 1}}));
         Script(d.random, c.words);
         const uint32_t before = d.random.count;
         EXPECT_EQ(d.army->Attack(0, 1, Melee, 0, 0, 0, 0, 0), c.struck) << c.name;
@@ -156,7 +155,7 @@ TEST(ArmyAttack, CoinThenContestThenArmour) {
         {"armour fails", {0, 0, 0, 50}, 1, 4},
     };
     for (const Case& c : chain) {
-        Defenders d(MakeUnit({{I_VIKING, 1}, {I_CHAIN_ARMOR, 1}}));
+        Defenders d(Guard({{I_VIKING, 1}, {I_CHAIN_ARMOR, 1}}));
         Script(d.random, c.words);
         const uint32_t before = d.random.count;
         EXPECT_EQ(d.army->Attack(0, 1, Melee, 0, 0, 0, 0, 0), c.struck) << c.name;
@@ -164,7 +163,7 @@ TEST(ArmyAttack, CoinThenContestThenArmour) {
         EXPECT_EQ(d.army->Alive(), 1 - c.struck) << c.name;
     }
     // Chain armour has no chance against class 4: no armour draw.
-    Defenders d(MakeUnit({{I_VIKING, 1}, {I_CHAIN_ARMOR, 1}}));
+    Defenders d(Guard({{I_VIKING, 1}, {I_CHAIN_ARMOR, 1}}));
     Script(d.random, {0, 0, 0});
     EXPECT_EQ(d.army->Attack(0, 1, Missile, 9, 0, 4, 0, 0), 1);
     EXPECT_EQ(d.random.count, 0u) << "target, coin and contest only";
@@ -188,9 +187,9 @@ TEST(ArmyAttack, ReachPiercingAndRiders) {
     };
     for (const Case& c : cases) {
         std::unique_ptr<Unit> unit;
-        if (c.target == Unarmed) unit = MakeUnit({{I_VIKING, 1}});
-        if (c.target == Skilled) unit = MakeUnit({{I_VIKING, 1}}, {{S_COMBAT, 2}});
-        if (c.target == Rider) unit = MakeUnit({{I_VIKING, 1}, {I_HORSE, 1}}, {{S_RIDING, 1}});
+        if (c.target == Unarmed) unit = Guard({{I_VIKING, 1}});
+        if (c.target == Skilled) unit = Guard({{I_VIKING, 1}}, {{S_COMBAT, 2}});
+        if (c.target == Rider) unit = Guard({{I_VIKING, 1}, {I_HORSE, 1}}, {{S_RIDING, 1}});
         Defenders d(std::move(unit));
         Script(d.random, {0, c.word});
         EXPECT_EQ(d.army->Attack(0, 1, c.kind, 0, c.flags | WEAPON_NO_COIN, 5, 0, c.bonus), c.struck) << c.name;
@@ -200,7 +199,7 @@ TEST(ArmyAttack, ReachPiercingAndRiders) {
 // An effect the target already has does not land and does not count; a camel's charge on
 // a soldier without a horse counts but changes nothing.
 TEST(ArmyAttack, EffectsLandOnce) {
-    Defenders d(MakeUnit({{I_VIKING, 1}}));
+    Defenders d(Guard({{I_VIKING, 1}}));
     EXPECT_EQ(d.army->Attack(0, 1, Certain, 0, WEAPON_NO_COIN, 5, SoldierEffect::Hampered, 0), 1);
     EXPECT_EQ(d.army->SoldierAt(0).attack, -2);
     EXPECT_EQ(d.army->Attack(0, 1, Certain, 0, WEAPON_NO_COIN, 5, SoldierEffect::Hampered, 0), 0);
@@ -212,8 +211,8 @@ TEST(ArmyAttack, EffectsLandOnce) {
 
 // The specials that choose their victims, by the races they may strike.
 TEST(ArmyAttack, SpecialTargets) {
-    Defenders d(MakeUnit({{I_VIKING, 1}, {I_WOLF, 1}, {I_ILLUSION_WOLF, 1}, {I_SKELETON, 1}, {I_IMP, 1}}));
-    ASSERT_EQ(d.army->total, 5);
+    Defenders d(Guard({{I_VIKING, 1}, {I_WOLF, 1}, {I_ILLUSION_WOLF, 1}, {I_SKELETON, 1}, {I_IMP, 1}}));
+    ASSERT_EQ(d.army->Total(), 5);
     struct Case { const char* name; int special; bool viking, wolf, illusion, skeleton, imp; };
     const Case cases[] = {
         {"normal", 0, true, true, true, true, true},

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "army_test_support.h"
+#include "battle_fixture.h"
 
-using namespace army_test;
+using namespace battle_test;
 
 namespace {
 
@@ -47,8 +47,8 @@ void ExpectSame(const Soldier& a, const Soldier& b, const std::string& where) {
 TEST(ArmyBuild, CopiedMenAreThoseBuiltInFull) {
     struct Case {
         const char* name;
-        std::initializer_list<Held> items;
-        std::initializer_list<Trained> skills;
+        std::initializer_list<Amount> items;
+        std::initializer_list<Amount> skills;
         int type;
         int terrain;
     };
@@ -83,8 +83,8 @@ TEST(ArmyBuild, CopiedMenAreThoseBuiltInFull) {
          {{S_MAGICAL_HEALING, 1}}, UNIT_MAGE, T_PLAIN},
     };
     for (const Case& c : cases) {
-        auto viaArmy = MakeUnit(c.items, c.skills, c.type);
-        auto inFull = MakeUnit(c.items, c.skills, c.type);
+        auto viaArmy = Guard(c.items, c.skills, c.type);
+        auto inFull = Guard(c.items, c.skills, c.type);
         Side side(c.terrain);
         side.Add(std::move(viaArmy));
         RandomState random;
@@ -96,9 +96,9 @@ TEST(ArmyBuild, CopiedMenAreThoseBuiltInFull) {
             for (int i = 0; i < item->num; ++i)
                 built.push_back(std::make_unique<Soldier>(*inFull, c.terrain, item->type));
         }
-        ASSERT_EQ(static_cast<size_t>(army.total), built.size()) << c.name;
+        ASSERT_EQ(static_cast<size_t>(army.Total()), built.size()) << c.name;
         for (size_t i = 0; i < built.size(); ++i)
-            ExpectSame(army.roster[i], *built[i], std::string(c.name) + ", man " + std::to_string(i));
+            ExpectSame(army.Built(static_cast<int>(i)), *built[i], std::string(c.name) + ", man " + std::to_string(i));
         EXPECT_EQ(ItemsOf(side.Leader()), ItemsOf(*inFull)) << c.name;
     }
 }

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "army_test_support.h"
+#include "battle_fixture.h"
 #include "battle/contest.h"
 
-using namespace army_test;
+using namespace battle_test;
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <random>
 #include <set>
 
-#include "army_test_support.h"
+#include "battle_fixture.h"
 
-using namespace army_test;
+using namespace battle_test;
 
 namespace {
 
@@ -14,10 +14,10 @@ enum class Zone { FrontWaiting, BehindWaiting, FrontActed, BehindActed, Dead };
 
 // The zone a slot stands in, read from the army's bounds.
 Zone ZoneOfSlot(const Army& army, int slot) {
-    if (slot < army.frontWaitingEnd) return Zone::FrontWaiting;
-    if (slot < army.waitingEnd) return Zone::BehindWaiting;
-    if (slot < army.frontActedEnd) return Zone::FrontActed;
-    if (slot < army.alive) return Zone::BehindActed;
+    if (slot < army.Zones().FrontWaitingEnd()) return Zone::FrontWaiting;
+    if (slot < army.Zones().Waiting()) return Zone::BehindWaiting;
+    if (slot < army.Zones().FrontActedEnd()) return Zone::FrontActed;
+    if (slot < army.Alive()) return Zone::BehindActed;
     return Zone::Dead;
 }
 
@@ -27,7 +27,7 @@ struct Shadow {
     std::map<const Soldier*, int> hits;
 
     explicit Shadow(const Army& army) {
-        for (int i = 0; i < army.total; ++i) {
+        for (int i = 0; i < army.Total(); ++i) {
             zone[&army.SoldierAt(i)] = ZoneOfSlot(army, i);
             hits[&army.SoldierAt(i)] = army.SoldierAt(i).hits;
         }
@@ -42,14 +42,13 @@ struct Shadow {
 // The bounds keep their order, every soldier stands in exactly one slot, and each stands
 // in the zone the shadow expects.
 void ExpectConsistent(const Army& army, const Shadow& shadow, const char* step) {
-    ASSERT_LE(0, army.frontWaitingEnd) << step;
-    ASSERT_LE(army.frontWaitingEnd, army.waitingEnd) << step;
-    ASSERT_LE(army.waitingEnd, army.frontActedEnd) << step;
-    ASSERT_LE(army.frontActedEnd, army.alive) << step;
-    ASSERT_LE(army.alive, army.total) << step;
-    ASSERT_EQ(static_cast<int>(army.slots.size()), army.total) << step;
+    ASSERT_LE(0, army.Zones().FrontWaitingEnd()) << step;
+    ASSERT_LE(army.Zones().FrontWaitingEnd(), army.Zones().Waiting()) << step;
+    ASSERT_LE(army.Zones().Waiting(), army.Zones().FrontActedEnd()) << step;
+    ASSERT_LE(army.Zones().FrontActedEnd(), army.Alive()) << step;
+    ASSERT_LE(army.Alive(), army.Total()) << step;
     std::set<const Soldier*> seen;
-    for (int i = 0; i < army.total; ++i) {
+    for (int i = 0; i < army.Total(); ++i) {
         const Soldier* s = &army.SoldierAt(i);
         ASSERT_TRUE(seen.insert(s).second) << step << ": a soldier in two slots";
         ASSERT_TRUE(shadow.zone.count(s)) << step << ": a stranger in slot " << i;
@@ -62,11 +61,11 @@ void ExpectConsistent(const Army& army, const Shadow& shadow, const char* step) 
 
 // A side of front men, invulnerable men, monsters of several hits, and men kept behind.
 void FillMixedSide(Side& side, int scale) {
-    side.Add(MakeUnit({{I_VIKING, 3 * scale}, {I_SWORD, 2 * scale}}));
-    side.Add(MakeUnit({{I_ORC, 2 * scale}, {I_GRIZZLY_BEAR, scale}}, {}, UNIT_NORMAL, FLAG_BEHIND));
-    side.Add(MakeUnit({{I_LEADER, scale}, {I_AMULET_OF_INVULNERABILITY, 1}}));
-    side.Add(MakeUnit({{I_TRENT, scale}}, {}, UNIT_MONSTER));
-    side.Add(MakeUnit({{I_NOMAD, 4 * scale}}, {}, UNIT_NORMAL, FLAG_BEHIND));
+    side.Add(Guard({{I_VIKING, 3 * scale}, {I_SWORD, 2 * scale}}));
+    side.Add(Guard({{I_ORC, 2 * scale}, {I_GRIZZLY_BEAR, scale}}, {}, UNIT_NORMAL, FLAG_BEHIND));
+    side.Add(Guard({{I_LEADER, scale}, {I_AMULET_OF_INVULNERABILITY, 1}}));
+    side.Add(Guard({{I_TRENT, scale}}, {}, UNIT_MONSTER));
+    side.Add(Guard({{I_NOMAD, 4 * scale}}, {}, UNIT_NORMAL, FLAG_BEHIND));
 }
 
 }  // namespace
@@ -88,10 +87,10 @@ TEST(ArmyZones, RandomOperationsKeepEveryZoneWhole) {
                 const int slot = static_cast<int>(ops() % static_cast<unsigned>(army.Waiting()));
                 Soldier* expected = &army.SoldierAt(slot);
                 const Zone was = shadow.zone[expected];
-                int behind = -1;
+                bool behind = false;
                 Soldier& actor = army.NextActor(slot, behind);
                 ASSERT_EQ(&actor, expected);
-                ASSERT_EQ(behind, was == Zone::BehindWaiting ? 1 : 0);
+                ASSERT_EQ(behind, was == Zone::BehindWaiting);
                 shadow.zone[expected] = was == Zone::BehindWaiting ? Zone::BehindActed : Zone::FrontActed;
                 ExpectConsistent(army, shadow, "NextActor");
                 break;
@@ -142,9 +141,9 @@ TEST(ArmyZones, RandomOperationsKeepEveryZoneWhole) {
 // Behind soldiers stay behind until the front is gone.
 TEST(ArmyZones, FullRoundsKeepTheLines) {
     Side side;
-    side.Add(MakeUnit({{I_VIKING, 6}, {I_TRENT, 2}}));
-    side.Add(MakeUnit({{I_ORC, 4}, {I_AMULET_OF_INVULNERABILITY, 1}}, {}, UNIT_NORMAL, FLAG_BEHIND));
-    side.Add(MakeUnit({{I_NOMAD, 5}}, {}, UNIT_NORMAL, FLAG_BEHIND));
+    side.Add(Guard({{I_VIKING, 6}, {I_TRENT, 2}}));
+    side.Add(Guard({{I_ORC, 4}, {I_AMULET_OF_INVULNERABILITY, 1}}, {}, UNIT_NORMAL, FLAG_BEHIND));
+    side.Add(Guard({{I_NOMAD, 5}}, {}, UNIT_NORMAL, FLAG_BEHIND));
     RandomState random = FreshRandom();
     Army army(random, side.Leader(), side.locations, T_PLAIN);
     Shadow shadow(army);
@@ -152,7 +151,7 @@ TEST(ArmyZones, FullRoundsKeepTheLines) {
     // The one invulnerable orc outlives everybody, so the rounds go on to the end.
     for (int round = 0; round < 200 && !HasFatalFailure(); ++round) {
         while (army.Waiting() > 0 && army.Alive() > 0) {
-            int behind = 0;
+            bool behind = false;
             const int slot = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(army.Waiting())));
             Soldier* s = &army.SoldierAt(slot);
             army.NextActor(slot, behind);
@@ -184,12 +183,12 @@ TEST(ArmyZones, FullRoundsKeepTheLines) {
 
 TEST(ArmyConstruction, MonstersOfABehindUnitStandInFront) {
     Side side;
-    Unit& unit = side.Add(MakeUnit({{I_VIKING, 10}, {I_WOLF, 2}}, {}, UNIT_NORMAL, FLAG_BEHIND));
+    Unit& unit = side.Add(Guard({{I_VIKING, 10}, {I_WOLF, 2}}, {}, UNIT_NORMAL, FLAG_BEHIND));
     RandomState random = FreshRandom();
     Army army(random, unit, side.locations, T_PLAIN);
-    ASSERT_EQ(army.total, 12);
-    EXPECT_EQ(army.frontWaitingEnd, 2);
-    EXPECT_EQ(army.waitingEnd, 12);
+    ASSERT_EQ(army.Total(), 12);
+    EXPECT_EQ(army.Zones().FrontWaitingEnd(), 2);
+    EXPECT_EQ(army.Zones().Waiting(), 12);
     EXPECT_EQ(army.FrontCount(), 2);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(army.SoldierAt(i).race, I_WOLF) << i;
     for (int i = 2; i < 12; ++i) EXPECT_EQ(army.SoldierAt(i).race, I_VIKING) << i;
@@ -202,52 +201,52 @@ TEST(ArmyConstruction, MonstersOfABehindUnitStandInFront) {
 // end; every unit's casualties start at 0 and the best tactics counts.
 TEST(ArmyConstruction, SlotsFollowTheOrderBuilt) {
     Side side;
-    Unit& a = side.Add(MakeUnit({{I_VIKING, 2}, {I_WOLF, 1}}, {{S_TACTICS, 2}}, UNIT_NORMAL, 0, 11));
-    Unit& b = side.Add(MakeUnit({{I_ORC, 2}}, {{S_TACTICS, 3}}, UNIT_NORMAL, FLAG_BEHIND, 12));
-    Unit& c = side.Add(MakeUnit({{I_NOMAD, 1}}, {}, UNIT_NORMAL, 0, 13));
+    Unit& a = side.Add(Guard({{I_VIKING, 2}, {I_WOLF, 1}}, {{S_TACTICS, 2}}, UNIT_NORMAL, 0, 11));
+    Unit& b = side.Add(Guard({{I_ORC, 2}}, {{S_TACTICS, 3}}, UNIT_NORMAL, FLAG_BEHIND, 12));
+    Unit& c = side.Add(Guard({{I_NOMAD, 1}}, {}, UNIT_NORMAL, 0, 13));
     a.casualties = 4;
     b.casualties = 7;
     RandomState random = FreshRandom();
     Army army(random, a, side.locations, T_PLAIN);
-    ASSERT_EQ(army.total, 6);
+    ASSERT_EQ(army.Total(), 6);
     const Unit* expected[] = {&a, &a, &a, &c, &b, &b};
     const int races[] = {I_VIKING, I_VIKING, I_WOLF, I_NOMAD, I_ORC, I_ORC};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(&army.SoldierAt(i).unit, expected[i]) << i;
         EXPECT_EQ(army.SoldierAt(i).race, races[i]) << i;
     }
-    EXPECT_EQ(army.frontWaitingEnd, 4);
-    EXPECT_EQ(army.tactics, 3);
+    EXPECT_EQ(army.Zones().FrontWaitingEnd(), 4);
+    EXPECT_EQ(army.Tactics(), 3);
     EXPECT_EQ(a.casualties, 0);
     EXPECT_EQ(b.casualties, 0);
-    EXPECT_EQ(army.rounds, 0);
-    EXPECT_EQ(army.shields.Count(), 0);
-    EXPECT_EQ(&army.leader, &a);
+    EXPECT_EQ(army.Rounds(), 0);
+    EXPECT_EQ(army.Shields().Count(), 0);
+    EXPECT_EQ(&army.Leader(), &a);
 }
 
 TEST(ArmyConstruction, AnArmyAllBehindFightsInFront) {
     Side side;
-    Unit& unit = side.Add(MakeUnit({{I_VIKING, 5}, {I_SWORD, 5}}, {}, UNIT_NORMAL, FLAG_BEHIND));
+    Unit& unit = side.Add(Guard({{I_VIKING, 5}, {I_SWORD, 5}}, {}, UNIT_NORMAL, FLAG_BEHIND));
     RandomState random = FreshRandom();
     Army army(random, unit, side.locations, T_PLAIN);
     EXPECT_EQ(army.FrontCount(), 5);
-    EXPECT_EQ(army.frontWaitingEnd, 5);
-    int behind = -1;
+    EXPECT_EQ(army.Zones().FrontWaitingEnd(), 5);
+    bool behind = false;
     army.NextActor(0, behind);
-    EXPECT_EQ(behind, 0) << "acts as a front soldier, so any weapon may strike";
+    EXPECT_FALSE(behind) << "acts as a front soldier, so any weapon may strike";
 }
 
 // When the last front soldier dies, the next target search brings the behind line to
 // the front for the rest of the battle.
 TEST(ArmyZones, LastFrontDeathMergesTheBehindLine) {
     Side side;
-    Unit& front = side.Add(MakeUnit({{I_VIKING, 1}}));
-    side.Add(MakeUnit({{I_ORC, 3}}, {}, UNIT_NORMAL, FLAG_BEHIND));
+    Unit& front = side.Add(Guard({{I_VIKING, 1}}));
+    side.Add(Guard({{I_ORC, 3}}, {}, UNIT_NORMAL, FLAG_BEHIND));
     RandomState random = FreshRandom();
     Army army(random, front, side.locations, T_PLAIN);
-    int behind = -1;
+    bool behind = false;
     army.NextActor(2, behind);  // one behind soldier has acted
-    ASSERT_EQ(behind, 1);
+    ASSERT_TRUE(behind);
     army.Kill(0);
     EXPECT_EQ(army.FrontCount(), 0);
     EXPECT_EQ(army.Alive(), 3);
@@ -255,8 +254,8 @@ TEST(ArmyZones, LastFrontDeathMergesTheBehindLine) {
     ASSERT_GE(t, 0);
     EXPECT_EQ(army.SoldierAt(t).race, I_ORC);
     EXPECT_EQ(army.FrontCount(), 3);
-    EXPECT_EQ(army.frontWaitingEnd, army.waitingEnd);
-    EXPECT_EQ(army.frontActedEnd, army.alive);
+    EXPECT_EQ(army.Zones().FrontWaitingEnd(), army.Zones().Waiting());
+    EXPECT_EQ(army.Zones().FrontActedEnd(), army.Alive());
     army.EndRound();
     EXPECT_EQ(army.FrontCount(), 3) << "the merge is for good";
     army.NextActor(0, behind);
@@ -272,7 +271,7 @@ TEST(ArmyRouting, FewerThanHalfAliveIsRouted) {
     };
     for (const Case& c : cases) {
         Side side;
-        Unit& unit = side.Add(MakeUnit({{I_VIKING, c.size}}));
+        Unit& unit = side.Add(Guard({{I_VIKING, c.size}}));
         RandomState random = FreshRandom();
         Army army(random, unit, side.locations, T_PLAIN);
         for (int i = 0; i < c.dead; ++i) army.Kill(0);
@@ -285,10 +284,10 @@ TEST(ArmyRouting, FewerThanHalfAliveIsRouted) {
 // A side whose units hold nobody: no soldier, routed from the start, no target and no draw.
 TEST(ArmyConstruction, AnArmyOfNobody) {
     Side side;
-    Unit& unit = side.Add(MakeUnit({{I_SWORD, 3}}));
+    Unit& unit = side.Add(Guard({{I_SWORD, 3}}));
     RandomState random = FreshRandom();
     Army army(random, unit, side.locations, T_PLAIN);
-    EXPECT_EQ(army.total, 0);
+    EXPECT_EQ(army.Total(), 0);
     EXPECT_TRUE(army.IsRouted());
     EXPECT_EQ(army.ChooseTarget(0), -1);
     EXPECT_EQ(army.Attack(0, 5, Melee, 3, 0, 0, 0, 0), 0);

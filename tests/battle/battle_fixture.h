@@ -1,7 +1,8 @@
 #pragma once
 
-// Builders for the battle tests: units with men, monsters, items and skills, and two
-// sides of Locations on one battle site, run on a fresh generator of their own.
+// The battle tests' fixture: units with men, monsters, items and skills; one side of
+// Locations to build an army from, or two sides on one battle site to fight; and
+// generators whose next words are scripted or whose draws are counted.
 
 #include <cstdint>
 #include <cstring>
@@ -36,6 +37,15 @@ inline std::unique_ptr<Unit> MakeUnit(const char* name, int number, std::initial
     for (const Amount& item : items) unit->items.SetNum(item.type, item.amount);
     const int men = unit->MenCount();
     for (const Amount& skill : skillLevels) unit->skills.SetDays(skill.type, DaysForLevel(skill.amount) * men);
+    return unit;
+}
+
+/// A unit named "Guard" (number), holding the items in this order, trained to the levels
+/// given (the days of every man together), of the given type and flags.
+inline std::unique_ptr<Unit> Guard(std::initializer_list<Amount> items, std::initializer_list<Amount> skillLevels = {},
+                                   int type = UNIT_NORMAL, int flags = 0, int number = 1) {
+    auto unit = MakeUnit("Guard", number, items, skillLevels, type);
+    unit->flags = flags;
     return unit;
 }
 
@@ -85,5 +95,39 @@ private:
         return *units.back();
     }
 };
+
+// One side of a battle: its units, each in a Location of the side's region.
+struct Side {
+    explicit Side(int terrain = T_PLAIN) { region.terrain = terrain; }
+
+    Unit& Add(std::unique_ptr<Unit> unit) {
+        units.push_back(std::move(unit));
+        locations.Append(new Location(units.back().get(), &region));
+        return *units.back();
+    }
+    Unit& Leader() { return *units.front(); }
+
+    std::vector<std::unique_ptr<Unit>> units;
+    ARegion region;
+    AList locations;  // of Location, owned; the units are not
+};
+
+// A generator whose next draws read the given words, first to last; after them it goes
+// on with its own sequence.
+inline void Script(RandomState& random, std::initializer_list<uint32_t> words) {
+    uint32_t n = 0;
+    for (uint32_t w : words) random.results[words.size() - 1 - n++] = w;
+    random.count = static_cast<uint32_t>(words.size());
+}
+
+// A generator with a full block of 256 unread words, so that the draws made are
+// counted by Used().
+inline RandomState FreshRandom() {
+    RandomState random;
+    RandomBelow(random, 1);
+    random.count = 256;
+    return random;
+}
+inline int Used(const RandomState& random) { return 256 - static_cast<int>(random.count); }
 
 }  // namespace battle_test

@@ -29,10 +29,10 @@ struct Turn {
         // The actor is the only soldier of unit 1; the zones move it from round to round.
         int slot = 0;
         while (slot < own->Waiting() - 1 && own->SoldierAt(slot).unit.number != 1) ++slot;
-        int behind = -1;
+        bool behind = false;
         Soldier& s = own->NextActor(slot, behind);
         EXPECT_EQ(s.unit.number, 1);
-        battle.SoldierTurn(round, s, *own, *enemy, behind != 0);
+        battle.SoldierTurn(round, s, *own, *enemy, behind);
         own->EndRound();
         return battle.AttacksMade() - before;
     }
@@ -88,7 +88,7 @@ TEST(SoldierTurn, BehindOnlyMissilesStrikeButTheSpecialStillDoes) {
         auto unit = MakeUnit("Mage", 1, {{I_LEADER, 1}, {I_SWORD, 1}});
         unit->SetFlag(FLAG_BEHIND, true);
         Turn turn(std::move(unit));
-        Soldier& mage = turn.own->SoldierAt(turn.own->total - 1);
+        Soldier& mage = turn.own->SoldierAt(turn.own->Total() - 1);
         mage.special = 1;
         mage.specialLevel = 1;
         const int64_t made = turn.Take(1);
@@ -110,7 +110,7 @@ TEST(SoldierTurn, CamelRiderChargesFromTheFrontOnly) {
         auto unit = MakeUnit("Rider", 1, {{I_NOMAD, 1}, {I_CAMEL, 1}, {I_SWORD, 1}}, {{S_RIDING, 1}});
         unit->SetFlag(FLAG_BEHIND, c.behind);
         Turn turn(std::move(unit));
-        ASSERT_EQ(turn.own->SoldierAt(c.behind ? turn.own->total - 1 : 0).mount, I_CAMEL) << c.name;
+        ASSERT_EQ(turn.own->SoldierAt(c.behind ? turn.own->Total() - 1 : 0).mount, I_CAMEL) << c.name;
         EXPECT_EQ(turn.Take(1), c.attacks) << c.name;
     }
 }
@@ -126,7 +126,7 @@ TEST(SoldierTurn, AFreeRoundCountsAsTheActingArmysFirstRound) {
     Battle battle(random);
     Army own(random, *sides.units[0], sides.attackers, T_PLAIN);
     Army enemy(random, *sides.units[1], sides.defenders, T_PLAIN);
-    for (int slot = 0; slot < enemy.total; ++slot) enemy.SoldierAt(slot).attacks = -1;
+    for (int slot = 0; slot < enemy.Total(); ++slot) enemy.SoldierAt(slot).attacks = -1;
 
     std::vector<int64_t> shots;
     battle.FreeRound(own, enemy);

@@ -20,12 +20,12 @@ struct Field {
     }
     // Kills every soldier of the unit numbered number.
     void KillAllOf(int number) {
-        for (int slot = army->alive - 1; slot >= 0; --slot)
+        for (int slot = army->Alive() - 1; slot >= 0; --slot)
             if (army->SoldierAt(slot).unit.number == number) army->Kill(slot);
     }
     int Unhealable() const {
         int n = 0;
-        for (int slot = army->alive; slot < army->total; ++slot) n += army->SoldierAt(slot).healable == 0;
+        for (int slot = army->Alive(); slot < army->Total(); ++slot) n += army->SoldierAt(slot).healable == 0;
         return n;
     }
     Sides sides;
@@ -48,7 +48,7 @@ TEST(Heal, MagicalHealerTriesEveryDeadOnce) {
     f.Build();
     f.KillAllOf(4);
     f.army->HealAll(f.battle);
-    const int healed = f.army->alive - 1;
+    const int healed = f.army->Alive() - 1;
     EXPECT_EQ(LinesOf(f.battle.Lines()), (std::vector<std::string>{"Healer (3) heals " + std::to_string(healed) + "."}));
     EXPECT_EQ(f.Unhealable(), 4 - healed);
     EXPECT_FALSE(f.army->AnyHealable());

@@ -12,12 +12,10 @@
 
 namespace {
 
-Shield* Searched(const ShieldList& list, int kind) {
-    Shield* best = nullptr;
-    for (AListElem* e = list.Head(); e; e = AList::NextOf(e)) {
-        auto* shield = static_cast<Shield*>(e);
+const Shield* Searched(const ShieldList& list, int kind) {
+    const Shield* best = nullptr;
+    for (const Shield* shield = list.First(); shield; shield = ShieldList::Next(shield))
         if (shield->attackKind == kind && (!best || shield->strength > best->strength)) best = shield;
-    }
     return best;
 }
 

@@ -34,10 +34,8 @@ struct ShieldField {
     }
     std::vector<std::pair<int, int>> Shields() const {
         std::vector<std::pair<int, int>> out;
-        for (const AListElem* e = own->shields.Head(); e; e = AList::NextOf(e)) {
-            const auto* s = static_cast<const Shield*>(e);
+        for (const Shield* s = own->Shields().First(); s; s = ShieldList::Next(s))
             out.emplace_back(s->attackKind, s->strength);
-        }
         return out;
     }
     Sides sides;
@@ -49,7 +47,7 @@ struct ShieldField {
 
 // The melee defense of the force shield caster, wherever the zones have moved him.
 int WallDefense(Army& army) {
-    for (int slot = 0; slot < army.total; ++slot)
+    for (int slot = 0; slot < army.Total(); ++slot)
         if (army.SoldierAt(slot).unit.number == 1) return army.SoldierAt(slot).defense[Melee];
     return -100;
 }
@@ -78,10 +76,10 @@ TEST(CastShields, ForceShieldBonusOnlyWhileTheArmyHasNotBegunARound) {
     f.battle.CastShields(*f.own);
     f.battle.CastShields(*f.own);
     EXPECT_EQ(f.own->SoldierAt(0).defense[Melee], melee + 6) << "twice at rounds 0";
-    f.own->rounds = 1;
+    f.own->BeginRound();
     f.battle.CastShields(*f.own);
     EXPECT_EQ(f.own->SoldierAt(0).defense[Melee], melee + 6);
-    EXPECT_EQ(f.own->shields.Count(), 12) << "the shields themselves accumulate";
+    EXPECT_EQ(f.own->Shields().Count(), 12) << "the shields themselves accumulate";
 }
 
 TEST(CastShields, TheDeadCastNothing) {
@@ -89,7 +87,7 @@ TEST(CastShields, TheDeadCastNothing) {
     f.own->Kill(2);  // Ward
     f.battle.CastShields(*f.own);
     for (const std::string& line : LinesOf(f.battle.Lines())) EXPECT_EQ(line.find("Ward"), std::string::npos);
-    EXPECT_EQ(f.own->shields.Count(), 3);
+    EXPECT_EQ(f.own->Shields().Count(), 3);
 }
 
 TEST(CastShields, FreeRoundStartsShieldsAfreshAndTheSufferersForceShieldCountsTwice) {
@@ -97,8 +95,8 @@ TEST(CastShields, FreeRoundStartsShieldsAfreshAndTheSufferersForceShieldCountsTw
     // that suffered it casts at rounds 0 once more in round 1, the side that had it not.
     ShieldField f;
     ShieldField g;  // the same casters on the suffering side
-    f.own->shields.Append(new Shield(Energy, 9));
-    g.own->shields.Append(new Shield(Spirit, 9));
+    f.own->Shields().Append(new Shield(Energy, 9));
+    g.own->Shields().Append(new Shield(Spirit, 9));
     const int melee = f.own->SoldierAt(0).defense[Melee];
     f.battle.FreeRound(*f.own, *g.own);
     EXPECT_EQ(f.Shields(), (std::vector<std::pair<int, int>>{{Melee, 3}, {Energy, 2}, {Spirit, 4}, {Weather, 1}}));

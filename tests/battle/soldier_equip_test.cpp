@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "army_test_support.h"
+#include "battle_fixture.h"
 
-using namespace army_test;
+using namespace battle_test;
 
 namespace {
 
@@ -19,7 +19,7 @@ std::vector<std::unique_ptr<Soldier>> Build(Unit& unit, int race, int count, int
 
 // Equipment runs out: the first men built get it, the later ones fight unarmed.
 TEST(SoldierEquipment, SwordsGoToTheFirstMen) {
-    auto unit = MakeUnit({{I_VIKING, 5}, {I_SWORD, 3}});
+    auto unit = Guard({{I_VIKING, 5}, {I_SWORD, 3}});
     auto men = Build(*unit, I_VIKING, 5);
     for (int i = 0; i < 5; ++i) {
         const bool armed = i < 3;
@@ -36,8 +36,8 @@ TEST(SoldierEquipment, SwordsGoToTheFirstMen) {
 TEST(SoldierEquipment, Weapons) {
     struct Case {
         const char* name;
-        std::initializer_list<Held> items;
-        std::initializer_list<Trained> skills;
+        std::initializer_list<Amount> items;
+        std::initializer_list<Amount> skills;
         int weapon, attack, attacks, melee;
         int keptType, keptAmount;  // an item that must still be held, and how many
     };
@@ -55,7 +55,7 @@ TEST(SoldierEquipment, Weapons) {
         {"unarmed with combat 3", {{I_VIKING, 1}}, {{S_COMBAT, 3}}, -1, 3, 1, 3, I_VIKING, 1},
     };
     for (const Case& c : cases) {
-        auto unit = MakeUnit(c.items, c.skills);
+        auto unit = Guard(c.items, c.skills);
         Soldier s(*unit, T_PLAIN, I_VIKING);
         EXPECT_EQ(s.weapon, c.weapon) << c.name;
         EXPECT_EQ(s.attack, c.attack) << c.name;
@@ -67,7 +67,7 @@ TEST(SoldierEquipment, Weapons) {
 
 // An item taken and found unusable is put back at the tail of the list.
 TEST(SoldierEquipment, UnusableItemsReturnToTheTail) {
-    auto unit = MakeUnit({{I_VIKING, 1}, {I_LONGBOW, 1}, {I_SILVER, 5}});
+    auto unit = Guard({{I_VIKING, 1}, {I_LONGBOW, 1}, {I_SILVER, 5}});
     Soldier s(*unit, T_PLAIN, I_VIKING);
     const Item* first = unit->items.First();
     ASSERT_EQ(unit->items.Count(), 3);
@@ -80,7 +80,7 @@ TEST(SoldierEquipment, Mounts) {
     struct Case {
         const char* name;
         int terrain;
-        std::initializer_list<Held> items;
+        std::initializer_list<Amount> items;
         int riding;
         int mount, bonus;
         int keptType, keptAmount;
@@ -98,7 +98,7 @@ TEST(SoldierEquipment, Mounts) {
         {"tunnels: nothing is ridden", T_TUNNELS, {{I_VIKING, 1}, {I_WINGED_HORSE, 1}}, 5, -1, 0, I_WINGED_HORSE, 1},
     };
     for (const Case& c : cases) {
-        auto unit = MakeUnit(c.items, {{S_RIDING, c.riding}});
+        auto unit = Guard(c.items, {{S_RIDING, c.riding}});
         Soldier s(*unit, c.terrain, I_VIKING);
         EXPECT_EQ(s.mount, c.mount) << c.name;
         EXPECT_EQ(s.attack, c.bonus) << c.name;
@@ -110,7 +110,7 @@ TEST(SoldierEquipment, Mounts) {
 
 // A weapon that needs skill replaces the mount's attack bonus; the defense keeps it.
 TEST(SoldierEquipment, MountBeforeWeapon) {
-    auto unit = MakeUnit({{I_VIKING, 1}, {I_HORSE, 1}, {I_CROSSBOW, 1}}, {{S_RIDING, 2}, {S_CROSSBOW, 1}});
+    auto unit = Guard({{I_VIKING, 1}, {I_HORSE, 1}, {I_CROSSBOW, 1}}, {{S_RIDING, 2}, {S_CROSSBOW, 1}});
     Soldier s(*unit, T_PLAIN, I_VIKING);
     EXPECT_EQ(s.mount, I_HORSE);
     EXPECT_EQ(s.weapon, I_CROSSBOW);
@@ -121,7 +121,7 @@ TEST(SoldierEquipment, MountBeforeWeapon) {
 
 // The amulet raises every defense to 5 before the mount sets the mounted defense.
 TEST(SoldierEquipment, AmuletOfInvulnerability) {
-    auto unit = MakeUnit({{I_VIKING, 1}, {I_AMULET_OF_INVULNERABILITY, 1}, {I_HORSE, 1}}, {{S_RIDING, 2}});
+    auto unit = Guard({{I_VIKING, 1}, {I_AMULET_OF_INVULNERABILITY, 1}, {I_HORSE, 1}}, {{S_RIDING, 2}});
     Soldier s(*unit, T_PLAIN, I_VIKING);
     EXPECT_EQ(s.invulnerable, 1);
     EXPECT_EQ(s.battleItems, 1 << 4);
@@ -135,7 +135,7 @@ TEST(SoldierEquipment, BattleItems) {
         const char* name;
         int type;
         int combatSpell, spellLevel;
-        std::initializer_list<Held> items;
+        std::initializer_list<Amount> items;
         int special, specialLevel, battleItems, weapon;
     };
     const Case cases[] = {
@@ -149,7 +149,7 @@ TEST(SoldierEquipment, BattleItems) {
         {"shieldstone and amulet of protection", UNIT_NORMAL, -1, 0, {{I_LEADER, 1}, {I_SHIELDSTONE, 1}, {I_AMULET_OF_PROTECTION, 1}}, -1, 0, (1 << 6) | (1 << 5), -1},
     };
     for (const Case& c : cases) {
-        auto unit = MakeUnit(c.items, {}, c.type);
+        auto unit = Guard(c.items, {}, c.type);
         if (c.combatSpell != -1) {
             unit->skills.SetDays(c.combatSpell, DaysForLevel(c.spellLevel));
             unit->combatSpell = c.combatSpell;
@@ -160,7 +160,7 @@ TEST(SoldierEquipment, BattleItems) {
         EXPECT_EQ(s.battleItems, c.battleItems) << c.name;
         EXPECT_EQ(s.weapon, c.weapon) << c.name;
     }
-    auto stone = MakeUnit({{I_LEADER, 1}, {I_SHIELDSTONE, 1}, {I_AMULET_OF_PROTECTION, 1}});
+    auto stone = Guard({{I_LEADER, 1}, {I_SHIELDSTONE, 1}, {I_AMULET_OF_PROTECTION, 1}});
     Soldier s(*stone, T_PLAIN, I_LEADER);
     EXPECT_EQ(s.defense[Energy], 3);
     EXPECT_EQ(s.defense[Spirit], 3);
@@ -177,7 +177,7 @@ TEST(SoldierEquipment, CombatSpell) {
         {"not a mage: left alone", UNIT_NORMAL, S_FIRE, 2, -1, S_FIRE},
     };
     for (const Case& c : cases) {
-        auto unit = MakeUnit({{I_LEADER, 1}}, {{c.spell, c.level}}, c.type);
+        auto unit = Guard({{I_LEADER, 1}}, {{c.spell, c.level}}, c.type);
         unit->combatSpell = c.spell;
         Soldier s(*unit, T_PLAIN, I_LEADER);
         EXPECT_EQ(s.special, c.special) << c.name;
@@ -192,7 +192,7 @@ TEST(SoldierEquipment, Healing) {
     struct Case {
         const char* name;
         int type;
-        std::initializer_list<Trained> skills;
+        std::initializer_list<Amount> skills;
         int herbs;
         int level, count, item, herbsLeft;
     };
@@ -206,7 +206,7 @@ TEST(SoldierEquipment, Healing) {
         {"no healing", UNIT_NORMAL, {}, 7, 0, 0, -1, 7},
     };
     for (const Case& c : cases) {
-        auto unit = MakeUnit({{I_LEADER, 1}, {I_HERB, c.herbs}}, c.skills, c.type);
+        auto unit = Guard({{I_LEADER, 1}, {I_HERB, c.herbs}}, c.skills, c.type);
         Soldier s(*unit, T_PLAIN, I_LEADER);
         EXPECT_EQ(s.healLevel, c.level) << c.name;
         EXPECT_EQ(s.healCount, c.count) << c.name;
@@ -218,7 +218,7 @@ TEST(SoldierEquipment, Healing) {
 }
 
 TEST(SoldierMonster, NameAndFigures) {
-    auto wild = MakeUnit({{I_WOLF, 1}, {I_SWORD, 1}}, {}, UNIT_MONSTER);
+    auto wild = Guard({{I_WOLF, 1}, {I_SWORD, 1}}, {}, UNIT_MONSTER);
     Soldier wolf(*wild, T_PLAIN, I_WOLF);
     EXPECT_STREQ(wolf.Text(), "Wolf Pack");
     EXPECT_EQ(wolf.weapon, -1);
@@ -227,7 +227,7 @@ TEST(SoldierMonster, NameAndFigures) {
     for (int k = 0; k < DEFENSE_COUNT; ++k) EXPECT_EQ(wolf.defense[k], wolfDefense[k]) << k;
     EXPECT_EQ(wolf.attack, 2);
 
-    auto tamed = MakeUnit({{I_LEADER, 1}, {I_TRENT, 1}});
+    auto tamed = Guard({{I_LEADER, 1}, {I_TRENT, 1}});
     Soldier tree(*tamed, T_PLAIN, I_TRENT);
     EXPECT_STREQ(tree.Text(), "Living Trees controlled by Guard (1)");
     const int treeDefense[DEFENSE_COUNT] = {2, 3, 3, 3, 0, 3};
@@ -236,12 +236,12 @@ TEST(SoldierMonster, NameAndFigures) {
     EXPECT_EQ(tree.attacks, 10);
 
     // The illusion row has no attacks and no hits; its soldiers get one of each.
-    auto illusions = MakeUnit({{I_ILLUSION_DRAGON, 1}}, {}, UNIT_MONSTER);
+    auto illusions = Guard({{I_ILLUSION_DRAGON, 1}}, {}, UNIT_MONSTER);
     Soldier dragon(*illusions, T_PLAIN, I_ILLUSION_DRAGON);
     EXPECT_EQ(dragon.attacks, 1);
     EXPECT_EQ(dragon.hits, 1);
 
-    auto dragons = MakeUnit({{I_DRAGON, 1}}, {}, UNIT_MONSTER);
+    auto dragons = Guard({{I_DRAGON, 1}}, {}, UNIT_MONSTER);
     Soldier d(*dragons, T_PLAIN, I_DRAGON);
     EXPECT_EQ(d.special, 2);
     EXPECT_GT(d.specialLevel, 0);
@@ -258,8 +258,8 @@ TEST(SoldierEffects, PenaltiesAndBits) {
         {"any other effect only sets its bit", -1, 16, 0, 0, 0, 16},
     };
     for (const Case& c : cases) {
-        auto unit = c.mountType == -1 ? MakeUnit({{I_VIKING, 1}})
-                                      : MakeUnit({{I_VIKING, 1}, {c.mountType, 1}}, {{S_RIDING, 1}});
+        auto unit = c.mountType == -1 ? Guard({{I_VIKING, 1}})
+                                      : Guard({{I_VIKING, 1}, {c.mountType, 1}}, {{S_RIDING, 1}});
         Soldier s(*unit, T_PLAIN, I_VIKING);
         ASSERT_EQ(s.mount, c.mountType) << c.name;
         s.ApplyEffect(c.effect);
@@ -284,7 +284,7 @@ TEST(SoldierArmor, SavesByClassAndDie) {
         {"a class outside the table", I_CLOAK_OF_INVULNERABILITY, 6, 0, false, false},
     };
     for (const Case& c : cases) {
-        auto unit = c.armor == -1 ? MakeUnit({{I_VIKING, 1}}) : MakeUnit({{I_VIKING, 1}, {c.armor, 1}});
+        auto unit = c.armor == -1 ? Guard({{I_VIKING, 1}}) : Guard({{I_VIKING, 1}, {c.armor, 1}});
         Soldier s(*unit, T_PLAIN, I_VIKING);
         ASSERT_EQ(s.armor, c.armor) << c.name;
         RandomState random;

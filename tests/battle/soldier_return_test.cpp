@@ -3,9 +3,9 @@
 #include <map>
 #include <vector>
 
-#include "army_test_support.h"
+#include "battle_fixture.h"
 
-using namespace army_test;
+using namespace battle_test;
 
 namespace {
 
@@ -20,7 +20,7 @@ std::map<int, int> Amounts(const Unit& unit) {
 // Whatever the soldiers took, they give back: weapons, armour, mounts, battle items and
 // the herbs they did not use.
 TEST(SoldierReturn, EverythingTakenComesBack) {
-    auto unit = MakeUnit({{I_VIKING, 4}, {I_SWORD, 2}, {I_LONGBOW, 3}, {I_CHAIN_ARMOR, 1}, {I_PLATE_ARMOR, 2},
+    auto unit = Guard({{I_VIKING, 4}, {I_SWORD, 2}, {I_LONGBOW, 3}, {I_CHAIN_ARMOR, 1}, {I_PLATE_ARMOR, 2},
                           {I_HORSE, 3}, {I_SHIELDSTONE, 1}, {I_AMULET_OF_INVULNERABILITY, 1}, {I_RUNESWORD, 1},
                           {I_HERB, 12}, {I_SILVER, 100}},
                          {{S_RIDING, 1}, {S_HEALING, 1}});
@@ -43,7 +43,7 @@ TEST(SoldierReturn, EverythingTakenComesBack) {
 // A dead man gives his equipment back and leaves the unit, taking his share of its
 // training with him.
 TEST(SoldierReturn, TheDeadLeaveTheirUnit) {
-    auto unit = MakeUnit({{I_VIKING, 3}, {I_WOLF, 2}, {I_SWORD, 1}}, {{S_COMBAT, 1}});
+    auto unit = Guard({{I_VIKING, 3}, {I_WOLF, 2}, {I_SWORD, 1}}, {{S_COMBAT, 1}});
     ASSERT_EQ(unit->skills.GetDays(S_COMBAT), 90);
     Soldier man(*unit, T_PLAIN, I_VIKING);
     EXPECT_EQ(unit->items.GetNum(I_SWORD), 0);
@@ -62,18 +62,18 @@ TEST(SoldierReturn, TheDeadLeaveTheirUnit) {
 // first unit goes to nobody else: each unit equips only its own.
 TEST(SoldierReturn, AnArmyBuildsAndReturns) {
     Side side;
-    Unit& a = side.Add(MakeUnit({{I_VIKING, 3}, {I_SWORD, 2}, {I_HORSE, 5}}, {{S_RIDING, 2}}));
-    Unit& b = side.Add(MakeUnit({{I_ORC, 2}, {I_LONGBOW, 2}}, {{S_LONGBOW, 1}}, UNIT_NORMAL, FLAG_BEHIND));
+    Unit& a = side.Add(Guard({{I_VIKING, 3}, {I_SWORD, 2}, {I_HORSE, 5}}, {{S_RIDING, 2}}));
+    Unit& b = side.Add(Guard({{I_ORC, 2}, {I_LONGBOW, 2}}, {{S_LONGBOW, 1}}, UNIT_NORMAL, FLAG_BEHIND));
     const auto beforeA = Amounts(a);
     const auto beforeB = Amounts(b);
     RandomState random = FreshRandom();
     {
         Army army(random, a, side.locations, T_PLAIN);
-        ASSERT_EQ(army.total, 5);
+        ASSERT_EQ(army.Total(), 5);
         EXPECT_EQ(a.items.GetNum(I_SWORD), 0);
         EXPECT_EQ(a.items.GetNum(I_HORSE), 2);
         EXPECT_EQ(b.items.GetNum(I_LONGBOW), 0);
-        for (int i = 0; i < army.total; ++i) army.SoldierAt(i).ReturnEquipment();
+        for (int i = 0; i < army.Total(); ++i) army.SoldierAt(i).ReturnEquipment();
     }
     EXPECT_EQ(Amounts(a), beforeA);
     EXPECT_EQ(Amounts(b), beforeB);

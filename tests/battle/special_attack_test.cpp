@@ -18,13 +18,13 @@ namespace {
 // took away. Nobody here is invulnerable, so every wound that struck home costs a hit.
 int HitsLeft(Army& army) {
     int hits = 0;
-    for (int slot = 0; slot < army.total; ++slot) hits += army.SoldierAt(slot).hits;
+    for (int slot = 0; slot < army.Total(); ++slot) hits += army.SoldierAt(slot).hits;
     return hits;
 }
 
 int WithEffect(Army& army, int effect) {
     int n = 0;
-    for (int slot = 0; slot < army.total; ++slot)
+    for (int slot = 0; slot < army.Total(); ++slot)
         if (army.SoldierAt(slot).HasEffect(effect)) ++n;
     return n;
 }
@@ -106,7 +106,7 @@ TEST(SpecialAttack, StrikeLinesCountTheStrikesOnValidTargetsOnly) {
         if (c.special != 7) {
             EXPECT_GT(n, 0) << c.name << ": a strike this strong should land";
         }
-        for (int slot = 0; slot < duel.enemy->total; ++slot) {
+        for (int slot = 0; slot < duel.enemy->Total(); ++slot) {
             const Soldier& s = duel.enemy->SoldierAt(slot);
             if (!RaceIn(s.race, c.spared)) continue;
             EXPECT_EQ(s.effects, 0) << c.name << ": slot " << slot;
@@ -138,21 +138,21 @@ TEST(SpecialAttack, DeflectedSpecialsWriteTheirDeflectionLine) {
     for (const Case& c : cases) {
         Duel duel(c.special, 1);
         // Level 1 against strength 20: the spell loses with odds of 1 to 2^19.
-        duel.enemy->shields.Append(new Shield(c.shieldKind, 20));
+        duel.enemy->Shields().Append(new Shield(c.shieldKind, 20));
         const int hitsBefore = HitsLeft(*duel.enemy);
         EXPECT_EQ(duel.Cast(), c.line) << c.name;
         EXPECT_EQ(HitsLeft(*duel.enemy), hitsBefore) << c.name;
         EXPECT_EQ(WithEffect(*duel.enemy, ~0), 0) << c.name;
-        EXPECT_EQ(duel.enemy->shields.Count(), 1) << c.name << ": a deflecting shield stands";
+        EXPECT_EQ(duel.enemy->Shields().Count(), 1) << c.name << ": a deflecting shield stands";
     }
 }
 
 TEST(SpecialAttack, CertainAndMeleeSpecialsPassEveryShield) {
     for (int special : {7, 11, 16, 17}) {
         Duel duel(special, 1);
-        for (int kind : {Melee, Energy, Spirit, Weather}) duel.enemy->shields.Append(new Shield(kind, 20));
+        for (int kind : {Melee, Energy, Spirit, Weather}) duel.enemy->Shields().Append(new Shield(kind, 20));
         EXPECT_EQ(duel.Cast().find("deflected"), std::string::npos) << special;
-        EXPECT_EQ(duel.enemy->shields.Count(), 4) << special;
+        EXPECT_EQ(duel.enemy->Shields().Count(), 4) << special;
     }
 }
 
@@ -173,31 +173,31 @@ TEST(SpecialAttack, ShieldBreaksOnlyUnderAWoundThatGetsThrough) {
     };
     for (const Case& c : cases) {
         Duel duel(c.special, 30);
-        duel.enemy->shields.Append(new Shield(c.shieldKind, 1));
+        duel.enemy->Shields().Append(new Shield(c.shieldKind, 1));
         const std::string line = duel.Cast();
         EXPECT_EQ(line.find("deflected"), std::string::npos) << c.name << ": " << line;
-        EXPECT_EQ(duel.enemy->shields.Count(), c.shieldsLeft) << c.name;
+        EXPECT_EQ(duel.enemy->Shields().Count(), c.shieldsLeft) << c.name;
     }
 }
 
 TEST(SpecialAttack, LightningIsDeflectedOnlyWhenBothHalvesAre) {
     {
         Duel duel(5, 1);
-        duel.enemy->shields.Append(new Shield(Weather, 20));
-        duel.enemy->shields.Append(new Shield(Energy, 20));
+        duel.enemy->Shields().Append(new Shield(Weather, 20));
+        duel.enemy->Shields().Append(new Shield(Energy, 20));
         EXPECT_EQ(duel.Cast(), "Caster (7) unleashes a mighty lightning strike, but it is deflected.");
         EXPECT_EQ(LinesOf(duel.battle.Lines()).size(), 1u) << "one line for both halves";
     }
     {
         // The weather half is deflected; the line shows what the energy half struck.
         Duel duel(5, 1);
-        duel.enemy->shields.Append(new Shield(Weather, 20));
+        duel.enemy->Shields().Append(new Shield(Weather, 20));
         const int hitsBefore = HitsLeft(*duel.enemy);
         const std::string line = duel.Cast();
         const int struck = hitsBefore - HitsLeft(*duel.enemy);
         EXPECT_GT(struck, 0);
         EXPECT_EQ(line, "Caster (7) unleashes a mighty lightning strike, killing " + std::to_string(struck) + ".");
-        EXPECT_EQ(duel.enemy->shields.Count(), 1) << "the weather shield deflected and stands";
+        EXPECT_EQ(duel.enemy->Shields().Count(), 1) << "the weather shield deflected and stands";
     }
 }
 

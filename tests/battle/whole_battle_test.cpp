@@ -317,7 +317,7 @@ TEST(WholeBattle, AnArmyBuiltDirectlyStopsAtTheLargestArmy) {
     Unit& unit = sides.Attacker(MakeUnit("Korvath", 12, {{I_VIKING, 2147483647}}));
     RandomState random;
     Army army(random, unit, sides.attackers, T_PLAIN);
-    EXPECT_EQ(army.total, MAX_ARMY_SOLDIERS);
+    EXPECT_EQ(army.Total(), MAX_ARMY_SOLDIERS);
     EXPECT_EQ(army.Alive(), MAX_ARMY_SOLDIERS);
 }
 

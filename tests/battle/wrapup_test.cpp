@@ -15,7 +15,7 @@ namespace {
 
 // Kills one living soldier of the unit numbered number (each has one hit).
 void KillOneOf(Army& army, int number) {
-    for (int slot = 0; slot < army.alive; ++slot) {
+    for (int slot = 0; slot < army.Alive(); ++slot) {
         if (army.SoldierAt(slot).unit.number == number) {
             army.Kill(slot);
             return;
@@ -188,5 +188,5 @@ TEST(FinishDraw, WritesLossesAndSendsEveryoneHome) {
     army.FinishDraw(side.battle);
     EXPECT_EQ(guard.GetItem(I_HORSE), 3);
     EXPECT_EQ(guard.GetItem(I_VIKING), 2);
-    EXPECT_EQ(army.alive, 0) << "the soldiers are gone";
+    EXPECT_EQ(army.Alive(), 0) << "the soldiers are gone";
 }

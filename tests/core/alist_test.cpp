@@ -25,14 +25,14 @@ std::vector<int> Ids(const AList& list) {
 void ExpectConsistent(const AList& list, const char* label) {
     int reachable = 0;
     const AListElem* last = nullptr;
-    for (const AListElem* e = list.head; e; e = e->next) {
+    for (const AListElem* e = list.Head(); e; e = e->next) {
         ++reachable;
         last = e;
     }
     EXPECT_EQ(list.Count(), reachable) << label;
-    EXPECT_EQ(list.tail, last) << label;
+    EXPECT_EQ(list.Tail(), last) << label;
     if (list.Count() == 0) {
-        EXPECT_EQ(list.head, nullptr) << label;
+        EXPECT_EQ(list.Head(), nullptr) << label;
     }
 }
 
@@ -47,7 +47,7 @@ TEST(AList, AppendKeepsOrderAndClearsTheNewElementsLink) {
     list.Append(new Tracked(2, nullptr));
     list.Append(new Tracked(3, nullptr));
     EXPECT_EQ(Ids(list), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(list.tail->next, nullptr);
+    EXPECT_EQ(list.Tail()->next, nullptr);
     ExpectConsistent(list, "three");
     EXPECT_EQ(AList::NextOf(nullptr), nullptr);
 }
@@ -142,7 +142,7 @@ TEST(AList, PurgeAndDestructionDeleteEveryElement) {
         EXPECT_EQ(deleted, (std::vector<int>{1, 2, 3}));
         ExpectConsistent(list, "purged");
         list.Append(new Tracked(4, &deleted));
-        EXPECT_EQ(list.Head(), list.tail);
+        EXPECT_EQ(list.Head(), list.Tail());
     }
     EXPECT_EQ(deleted, (std::vector<int>{1, 2, 3, 4}));
 }

@@ -14,14 +14,6 @@
 
 namespace {
 
-// The list as (type, amount) pairs in list order.
-std::vector<std::pair<int, int>> Entries(const ItemList& list) {
-    std::vector<std::pair<int, int>> entries;
-    for (const Item* item = list.First(); item; item = ItemList::Next(item)) entries.emplace_back(item->type, item->num);
-    return entries;
-}
-
-using Entry = std::pair<int, int>;
 
 TEST(ItemListOrder, NewTypeAtTailZeroRemovesAndReturnGoesToEnd) {
     ItemList list;

@@ -7,10 +7,30 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/message_sink.h"
+#include "model/item.h"
+#include "model/skill.h"
+#include "model/unit.h"
 #include "tests/support/captured_messages.h"
+
+// A list's entries as (type, amount) or (type, days) pairs, in list order.
+using Entry = std::pair<int, int>;
+
+inline std::vector<Entry> Entries(const ItemList& list) {
+    std::vector<Entry> entries;
+    for (const Item* item = list.First(); item; item = ItemList::Next(item)) entries.emplace_back(item->type, item->num);
+    return entries;
+}
+inline std::vector<Entry> Entries(const SkillList& list) {
+    std::vector<Entry> entries;
+    for (const Skill* s = list.First(); s; s = SkillList::Next(s)) entries.emplace_back(s->type, s->days);
+    return entries;
+}
+inline std::vector<Entry> Items(const Unit& unit) { return Entries(unit.items); }
+inline std::vector<Entry> Skills(const Unit& unit) { return Entries(unit.skills); }
 
 // A scratch file named after the running test, removed afterwards.
 class ScratchFile {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,14 +11,6 @@
 #include "rules/skill_rows.h"
 
 namespace {
-
-using Entry = std::pair<int, int>;
-
-std::vector<Entry> Entries(const SkillList& list) {
-    std::vector<Entry> entries;
-    for (const Skill* s = list.First(); s; s = SkillList::Next(s)) entries.emplace_back(s->type, s->days);
-    return entries;
-}
 
 TEST(SkillLevels, LevelFromDaysPerMan) {
     struct Case { const char* name; int days; int level; };
@@ -109,6 +102,26 @@ TEST(SkillSplit, LoseLeavesWhatSplitLeaves) {
         split.Split(c.total, c.moving);
         lose.Lose(c.total, c.moving);
         EXPECT_EQ(Entries(lose), Entries(split)) << c.name;
+    }
+}
+
+// Men leaving one at a time, worked out in one pass, leave every entry (negative days,
+// days that divide evenly at some point, entries that fall to 0) as the steps do.
+TEST(SkillSplit, LoseOneByOneIsLoseStepByStep) {
+    std::mt19937 random(16);
+    for (int round = 0; round < 2000; ++round) {
+        const int total = std::uniform_int_distribution<int>(1, round < 1000 ? 40 : 5000)(random);
+        const int steps = std::uniform_int_distribution<int>(0, total)(random);
+        SkillList stepwise;
+        for (int i = 0; i < 6; ++i) {
+            const int days = i == 5 ? 2147483647 : std::uniform_int_distribution<int>(-3 * total, 40 * total)(random);
+            stepwise.Append(new Skill(S_COMBAT + i % 3, days));
+        }
+        SkillList together;
+        together.CopyFrom(stepwise);
+        for (int i = 0; i < steps; ++i) stepwise.Lose(total - i, 1);
+        together.LoseOneByOne(total, steps);
+        ASSERT_EQ(Entries(together), Entries(stepwise)) << total << " men, " << steps << " leave";
     }
 }
 

@@ -10,14 +10,6 @@
 
 namespace {
 
-using Entry = std::pair<int, int>;
-
-std::vector<Entry> Skills(const Unit& unit) {
-    std::vector<Entry> entries;
-    for (const Skill* s = unit.skills.First(); s; s = SkillList::Next(s)) entries.emplace_back(s->type, s->days);
-    return entries;
-}
-
 TEST(RaceLimits, HowFarEachRaceLearns) {
     struct Case { const char* name; int skill; int man; int limit; };
     const Case cases[] = {

@@ -6,25 +6,12 @@
 #include "core/text_buffer.h"
 #include "model/object.h"
 #include "model/unit.h"
+#include "model_test_support.h"
 #include "rules/item_rows.h"
 #include "rules/item_types.h"
 #include "rules/skill_rows.h"
 
 namespace {
-
-using Entry = std::pair<int, int>;
-
-std::vector<Entry> Skills(const Unit& unit) {
-    std::vector<Entry> entries;
-    for (const Skill* s = unit.skills.First(); s; s = SkillList::Next(s)) entries.emplace_back(s->type, s->days);
-    return entries;
-}
-
-std::vector<Entry> Items(const Unit& unit) {
-    std::vector<Entry> entries;
-    for (const Item* i = unit.items.First(); i; i = ItemList::Next(i)) entries.emplace_back(i->type, i->num);
-    return entries;
-}
 
 // The paragraph as the report writes it, wrapped.
 std::string Wrapped(const char* paragraph) {
@@ -245,14 +232,21 @@ TEST(UnitItems, RemoveFiguresIsOneAtATime) {
         {"men beyond 32 bits", {{I_VIKING, 2147483647}, {I_WOOD_ELF, 5}}, I_WOOD_ELF, 3},
         {"monsters", {{I_WOLF, 9}, {I_VIKING, 2}}, I_WOLF, 4},
         {"none at all", {{I_VIKING, 3}}, I_VIKING, 0},
+        {"through duplicate entries", {{I_VIKING, 2}, {I_SWORD, 1}, {I_VIKING, 3}, {I_VIKING, 4}}, I_VIKING, 6},
+        {"past every duplicate", {{I_VIKING, 2}, {I_WOOD_ELF, 5}, {I_VIKING, 1}}, I_VIKING, 5},
+        {"many men", {{I_VIKING, 1000000}, {I_WOOD_ELF, 7}}, I_VIKING, 999999},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Unit stepwise;
-        for (auto [type, amount] : c.items) stepwise.items.SetNum(type, amount);
+        // Entries are appended as listed, so that a file's duplicates can be made.
+        for (auto [type, amount] : c.items) stepwise.items.Append(new Item(type, amount));
         stepwise.skills.SetDays(S_COMBAT, 1000);
         stepwise.skills.SetDays(S_RIDING, 97);
         stepwise.skills.SetDays(S_TACTICS, 3);
+        // A duplicate entry and negative days, as a hand-made file may hold.
+        stepwise.skills.Append(new Skill(S_COMBAT, 123456789));
+        stepwise.skills.Append(new Skill(S_STEALTH, -4321));
         Unit together(stepwise);
 
         for (int i = 0; i < c.count; ++i) stepwise.SetItem(c.type, stepwise.GetItem(c.type) - 1);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class Unit;
+
+// Which unit and race every soldier of one army came from, found without touching the
+// soldier: the soldiers of one race of one unit are built one after another as a group,
+// and the wrap-up deals with them group by group and unit by unit.
+class SoldierGroups {
+public:
+    /// The soldiers of one race of one unit, built one after another.
+    struct Group {
+        Unit* unit;
+        int race;       // ItemTypes row of the man or monster
+        int unitIndex;  // in Units(); the same for every group of one unit
+    };
+
+    /// Makes room for total soldiers, of no group yet.
+    void Open(int total) {
+        groupOf.assign(static_cast<size_t>(total), 0);
+        groups.clear();
+        units.clear();
+    }
+    /// Notes the unit as bringing soldiers; returns its index in Units().
+    int AddUnit(Unit* unit) {
+        units.push_back(unit);
+        return static_cast<int>(units.size()) - 1;
+    }
+    /// Starts the next group; returns its number.
+    uint32_t Begin(Unit* unit, int race, int unitIndex) {
+        groups.push_back({unit, race, unitIndex});
+        return static_cast<uint32_t>(groups.size() - 1);
+    }
+    /// Puts the soldier with the roster index into the group.
+    void Join(uint32_t index, uint32_t group) { groupOf[index] = group; }
+    /// Forgets every group and unit (the room stays for the next army).
+    void Clear() {
+        groupOf.clear();
+        groups.clear();
+        units.clear();
+    }
+
+    /// The group of the soldier with the roster index.
+    uint32_t GroupOf(uint32_t index) const { return groupOf[index]; }
+    const Group& operator[](uint32_t group) const { return groups[group]; }
+    /// Every group, in the order built.
+    const std::vector<Group>& All() const { return groups; }
+    /// Each unit that brought soldiers, once, in the order built.
+    const std::vector<Unit*>& Units() const { return units; }
+
+private:
+    std::vector<uint32_t> groupOf;  // by roster index
+    std::vector<Group> groups;
+    std::vector<Unit*> units;
+};
