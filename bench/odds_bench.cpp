@@ -1,11 +1,12 @@
 // Odds runs: battles per second of one set-up fought over and over, each battle on a
 // generator of its own and without its text, on one thread and on every core.
 //
-// BM_OddsRun/N fights N soldiers a side (the mixed armies of battle_bench: armoured
+// BM_OddsRun fights N soldiers a side (the mixed armies of battle_bench: armoured
 // swordsmen, horsemen, archers behind, wolves and mages) the same number of battles on
-// 1 thread and on every core, and reports battles/s per core for both and the parallel
-// efficiency (battles/s on T threads over T times battles/s on 1 thread). BM_MageDuel
-// is 10,000 battles of examples/mage-duel.btl on every core: seconds of wall time.
+// 1 thread and on T threads (4, 8, every core: on a shared machine the smaller counts
+// show the scaling), and reports battles/s per core for both and the parallel efficiency
+// (battles/s on T threads over T times battles/s on 1 thread). BM_MageDuel is 10,000
+// battles of examples/mage-duel.btl on every core: seconds of wall time.
 
 #include <benchmark/benchmark.h>
 
@@ -112,7 +113,7 @@ void BM_OddsRun(benchmark::State& state) {
 }
 // Threads 0: every core.
 BENCHMARK(BM_OddsRun)
-    ->ArgsProduct({{100, 1000, 10000}, {4, 0}})
+    ->ArgsProduct({{100, 1000, 10000}, {4, 8, 0}})
     ->ArgNames({"soldiers", "threads"})
     ->Iterations(1)
     ->UseManualTime()
