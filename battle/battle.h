@@ -7,6 +7,7 @@
 #include "core/random.h"
 
 class Army;
+class BattleProgress;
 class ItemList;
 class Soldier;
 class TextBuffer;
@@ -51,8 +52,11 @@ public:
     void WriteSides(const AList& attackers, const AList& defenders);
     /// Fights the battle and writes its lines; false, with nothing changed, when a
     /// side has no Location, no man or monster to fight with, or more than
-    /// MAX_ARMY_SOLDIERS of them.
+    /// MAX_ARMY_SOLDIERS of them. Also false when the watched progress asked the battle
+    /// to stop: the units are then left half-fought, to be thrown away.
     bool Run(AList& attackers, AList& defenders);
+    /// Reports every numbered round to `progress` (nullptr: none) and stops when it asks.
+    void WatchProgress(BattleProgress* watcher) { progress = watcher; }
     /// Writes every line, wrapped at 70 columns, into the buffer.
     void WriteReport(TextBuffer& buffer) const;
 
@@ -103,4 +107,5 @@ private:
     BattleWinner winner = BattleWinner::Neither;
     int roundsFought = 0;
     int64_t spoilsSilver = 0;
+    BattleProgress* progress = nullptr;  // not owned
 };

@@ -4,6 +4,7 @@
 
 #include "battle/army.h"
 #include "battle/battle_text.h"
+#include "core/battle_progress.h"
 #include "model/model.h"
 #include "rules/rules.h"
 
@@ -54,6 +55,7 @@ bool Battle::Run(AList& attackers, AList& defenders) {
     for (int i = 1; !a.IsRouted() && !d.IsRouted() && i <= MAX_ROUNDS; ++i) {
         Round(i, a, d);
         roundsFought = i;
+        if (progress && !progress->RoundFought(i, a.Alive(), d.Alive())) return false;
     }
 
     const bool attackersLose = (a.IsRouted() && !d.IsRouted()) || (a.Alive() == 0 && d.Alive() > 0);

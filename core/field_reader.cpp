@@ -1,5 +1,9 @@
 #include "core/field_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <limits>
 #include <string>
 
@@ -9,9 +13,21 @@ bool FieldReader::Open(const char* path) {
     Close();
     failed = false;
     if (!path) return false;
+    // Deviation: the game opens whatever the path names. A FIFO or a socket may never
+    // end, nor even open without a writer: opened without waiting, it is refused like a
+    // file that cannot be opened.
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return false;
+    }
     // Binary, so that line ends read the same on every platform; the CR of a
     // CR LF pair is dropped below.
-    file = std::fopen(path, "rb");
+    file = ::fdopen(fd, "rb");
+    if (!file) ::close(fd);
     return file != nullptr;
 }
 

@@ -30,7 +30,8 @@ public:
     FieldReader& operator=(const FieldReader&) = delete;
     ~FieldReader();  // closes the file if still open
 
-    /// True when the existing file was opened for reading; never creates one.
+    /// True when the existing file was opened for reading; never creates one. A FIFO or
+    /// a socket is refused (it may never end, nor open without a writer).
     bool Open(const char* path);
     bool Open(const std::string& path) { return Open(path.c_str()); }
 

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include <unistd.h>
+
 FieldWriter::~FieldWriter() { Close(); }
 
 bool FieldWriter::Open(const char* path) {
@@ -26,8 +28,24 @@ bool FieldWriter::Attach(std::FILE* stream) {
     return file != nullptr;
 }
 
+bool FieldWriter::Adopt(int descriptor) {
+    Close();
+    failed = false;
+    errorNumber = 0;
+    owned = true;
+    if (descriptor < 0) return false;
+    file = ::fdopen(descriptor, "wb");
+    if (!file) {
+        errorNumber = errno;
+        ::close(descriptor);
+    }
+    return file != nullptr;
+}
+
+int FieldWriter::Descriptor() const { return file ? ::fileno(file) : -1; }
+
 void FieldWriter::Fail() {
-    if (!failed) errorNumber = errno;
+    if (!failed) errorNumber = errno != 0 ? errno : EIO;
     failed = true;
 }
 
@@ -58,9 +76,15 @@ void FieldWriter::WriteText(const char* text) {
     Put("\r\n", 2);
 }
 
-bool FieldWriter::Close() {
+bool FieldWriter::Flush() {
     if (!file) return false;
     if (!failed && (std::fflush(file) != 0 || std::ferror(file))) Fail();
+    return !failed;
+}
+
+bool FieldWriter::Close() {
+    if (!file) return false;
+    Flush();
     if (owned && std::fclose(file) != 0) Fail();
     file = nullptr;
     return !failed;

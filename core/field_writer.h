@@ -22,6 +22,9 @@ public:
     /// Writes to a stream the caller opened (standard output) and keeps: Close flushes it
     /// and leaves it open. False for nullptr.
     bool Attach(std::FILE* stream);
+    /// True when the open file descriptor was taken over for writing; the writer
+    /// closes it. A negative descriptor is refused.
+    bool Adopt(int descriptor);
 
     /// Writes the decimal text of the number on a line of its own.
     void WriteInt(int32_t number);
@@ -31,6 +34,9 @@ public:
     /// Writes the string's text on a line of its own.
     void WriteString(const AString& s) { WriteText(s.Text()); }
 
+    /// Pushes the buffered bytes to the file; true when it is open and every write
+    /// so far, this one included, succeeded.
+    bool Flush();
     /// Flushes and closes the file; true when it was open and every write, the
     /// flush and the close succeeded.
     bool Close();
@@ -38,6 +44,8 @@ public:
     bool Good() const { return file != nullptr && !failed; }
     /// The system's error number of the first failed write, flush or close; 0 when none.
     int ErrorNumber() const { return errorNumber; }
+    /// The open file's descriptor (for syncing it to the disk), or -1.
+    int Descriptor() const;
 
 private:
     void Put(const char* bytes, std::size_t size);

@@ -16,20 +16,39 @@ constexpr int32_t MAX_WRAP_INDENT = 27;
 // Bytes kept free behind a line: its LF and the terminating zero byte.
 constexpr int32_t LINE_SPARE = 10;
 
-AString Spaces(int32_t levels) { return AString(std::string(static_cast<size_t>(levels) * 2, ' ')); }
+/// Where a line of `spaces` spaces followed by `rest` is split at `width`, as
+/// AString::BreakAt splits it: the length of the line kept, and where the remainder
+/// starts (behind the space dropped at a word break), both counted in the whole line.
+struct Break {
+    int32_t kept;
+    int32_t restStart;
+};
+
+Break BreakLine(int32_t spaces, std::string_view rest, int32_t width) {
+    const int32_t length = spaces + static_cast<int32_t>(rest.size());
+    if (length <= width) return {length, length};
+    auto at = [&](int32_t p) { return p < spaces ? ' ' : rest[static_cast<size_t>(p - spaces)]; };
+    // A word break among the last 15 columns, else a cut at the width.
+    const int32_t lowest = width >= 14 ? width - 14 : 0;
+    for (int32_t p = width; p >= lowest; --p)
+        if (at(p) == ' ') return {p, p + 1};
+    return {width, width};
+}
 
 }  // namespace
 
 TextBuffer::TextBuffer() : storage(static_cast<size_t>(TEXT_BUFFER_STEP) + 1, '\0') {}
 
-void TextBuffer::AppendLine(const AString& line) {
-    const int32_t length = line.Length();
+void TextBuffer::AppendLine(int32_t spaces, std::string_view text) {
+    const int32_t length = spaces + static_cast<int32_t>(text.size());
     const int32_t needed = position + length + LINE_SPARE;
     if (needed > capacity) {
         capacity += std::max(needed - capacity, TEXT_BUFFER_STEP);
         storage.resize(static_cast<size_t>(capacity) + 1, '\0');
     }
-    std::memcpy(storage.data() + position, line.Text(), static_cast<size_t>(length));
+    char* out = storage.data() + position;
+    std::memset(out, ' ', static_cast<size_t>(spaces));
+    std::memcpy(out + spaces, text.data(), text.size());
     position += length;
     storage[static_cast<size_t>(position)] = '\n';
     ++position;
@@ -39,14 +58,22 @@ void TextBuffer::AppendLine(const AString& line) {
 void TextBuffer::WriteWrapped(const AString& paragraph) {
     const int32_t levels = std::min(indent, MAX_WRAP_INDENT);
     // The first line carries the paragraph's indentation, every continuation line
-    // one level more; the width counts the indentation.
-    AString line = Spaces(levels) + paragraph;
-    std::unique_ptr<AString> rest(line.BreakAt(WRAP_WIDTH));
-    AppendLine(line);
-    const AString continuation = Spaces(levels + 1);
-    while (rest) {
-        line = continuation + *rest;
-        rest.reset(line.BreakAt(WRAP_WIDTH));
-        AppendLine(line);
+    // one level more; the width counts the indentation. Each line is split where
+    // AString::BreakAt would split the indentation and the rest of the text, but the
+    // rest is never copied: one pass over the paragraph, however long it is.
+    std::string_view rest(paragraph.Text(), static_cast<size_t>(paragraph.Length()));
+    int32_t spaces = levels * 2;
+    for (;;) {
+        const Break cut = BreakLine(spaces, rest, WRAP_WIDTH);
+        const int32_t length = spaces + static_cast<int32_t>(rest.size());
+        // A break inside the indentation keeps only part of it.
+        const int32_t keptSpaces = std::min(spaces, cut.kept);
+        AppendLine(keptSpaces, rest.substr(0, static_cast<size_t>(cut.kept - keptSpaces)));
+        if (cut.kept == length) break;  // no break: the paragraph is written
+        // What follows the break: any indentation left behind it, then the text.
+        const int32_t skipSpaces = std::min(spaces, cut.restStart);
+        const int32_t leftSpaces = spaces - skipSpaces;
+        rest = rest.substr(static_cast<size_t>(cut.restStart - skipSpaces));
+        spaces = (levels + 1) * 2 + leftSpaces;
     }
 }

@@ -3,6 +3,7 @@
 #include "core/astring.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 // Report paragraphs are wrapped at this column, indentation included.
@@ -36,8 +37,9 @@ public:
     int32_t Capacity() const { return capacity; }
 
 private:
-    /// Appends one line and its LF, growing the storage first when needed.
-    void AppendLine(const AString& line);
+    /// Appends a line of `spaces` spaces and the text, then its LF, growing the storage
+    /// first when needed.
+    void AppendLine(int32_t spaces, std::string_view text);
 
     int32_t indent = 0;
     int32_t capacity = TEXT_BUFFER_STEP;

@@ -46,7 +46,8 @@ bool ReadTypeAmount(Item& item, FieldReader& in);
 
 /// A unit's items in the order their types were first added. SetNum keeps one entry per
 /// type and never an entry of amount 0; a list read from a file keeps what the file holds
-/// except amounts below 1 and types outside the item table.
+/// except amounts below 1 and types outside the item table, and adds a later entry of a
+/// type to the first.
 class ItemList : public AList {
 public:
     ItemList() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "core/field_reader.h"
 #include "core/field_writer.h"
@@ -67,12 +68,27 @@ void ItemList::WriteFields(FieldWriter& out) const {
 bool ItemList::ReadFields(FieldReader& in) {
     std::unique_ptr<AString> label(in.ReadString());
     const int n = in.ReadInt();
+    // Deviation: the game keeps two entries of one type from a file as two; a hand-made
+    // file of thousands of copies of one entry then costs every lookup (and every man
+    // who dies in battle) a walk past all of them. A later entry of a type adds its
+    // amount to the first, as the program's own commands do, within the 32-bit range.
+    std::vector<Item*> entryOf(ITEM_COUNT, nullptr);
+    for (Item* item = First(); item; item = Next(item))
+        if (ValidItem(item->type) && !entryOf[static_cast<size_t>(item->type)])
+            entryOf[static_cast<size_t>(item->type)] = item;
     // A failed reader ends the loop at once, whatever count the file announced.
     for (int i = 0; i < n && !in.Failed(); ++i) {
         auto item = std::make_unique<Item>();
         if (!ReadTypeAmount(*item, in)) break;
         // Amounts below 1 are dropped, and so is a type the item table does not have.
-        if (item->num >= 1 && ValidItem(item->type)) Append(item.release());
+        if (item->num < 1 || !ValidItem(item->type)) continue;
+        Item*& first = entryOf[static_cast<size_t>(item->type)];
+        if (first) {
+            first->num = static_cast<int>(std::min<int64_t>(int64_t{first->num} + item->num, INT32_MAX));
+        } else {
+            first = item.get();
+            Append(item.release());
+        }
     }
     return !in.Failed();
 }

@@ -1,6 +1,8 @@
 #include "model/skill.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "core/field_reader.h"
 #include "core/field_writer.h"
@@ -125,12 +127,32 @@ void SkillList::WriteFields(FieldWriter& out) const {
 bool SkillList::ReadFields(FieldReader& in) {
     std::unique_ptr<AString> label(in.ReadString());
     const int n = in.ReadInt();
+    // Deviation: the game keeps two entries of one skill from a file as two, and every
+    // man who leaves or dies then walks past all of them. A later entry adds its days
+    // to the first, as studying does, within the 32-bit range; an entry that comes to 0
+    // days goes, as SetDays would have it.
+    std::vector<Skill*> entryOf(SKILL_COUNT, nullptr);
+    for (Skill* skill = First(); skill; skill = Next(skill))
+        if (ValidSkill(skill->type) && !entryOf[static_cast<size_t>(skill->type)])
+            entryOf[static_cast<size_t>(skill->type)] = skill;
     // A failed reader ends the loop at once, whatever count the file announced.
     for (int i = 0; i < n && !in.Failed(); ++i) {
         auto skill = std::make_unique<Skill>();
         if (!ReadTypeAmount(*skill, in)) break;
         // Negative days stay; 0 days and a type the skill table does not have are dropped.
-        if (skill->days != 0 && ValidSkill(skill->type)) Append(skill.release());
+        if (skill->days == 0 || !ValidSkill(skill->type)) continue;
+        Skill*& first = entryOf[static_cast<size_t>(skill->type)];
+        if (!first) {
+            first = skill.get();
+            Append(skill.release());
+            continue;
+        }
+        first->days = static_cast<int>(std::clamp<int64_t>(int64_t{first->days} + skill->days, INT32_MIN, INT32_MAX));
+        if (first->days == 0) {
+            Unlink(first);
+            delete first;
+            first = nullptr;
+        }
     }
     return !in.Failed();
 }

@@ -7,6 +7,7 @@
 #include "setup/replace_file.h"
 
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -75,10 +76,18 @@ bool CMainDoc::ReadBattleFile(const std::string& path) {
         return false;
     }
 
-    auto read = std::make_unique<SetUpRead>();
-    read->settings = settings;
-    if (const char* part = ReadSetUp(in, *read)) {
-        ShowDamageError("Damaged Battle File:", path, part);
+    std::unique_ptr<SetUpRead> read;
+    try {
+        read = std::make_unique<SetUpRead>();
+        read->settings = settings;
+        if (const char* part = ReadSetUp(in, *read)) {
+            ShowDamageError("Damaged Battle File:", path, part);
+            return false;
+        }
+    } catch (const std::bad_alloc&) {
+        // A huge file may hold more than memory; what was read aside is dropped.
+        read.reset();
+        ShowMemoryError("Not enough memory to read the battle file:", path);
         return false;
     }
 
@@ -98,7 +107,7 @@ bool CMainDoc::ReadBattleFile(const std::string& path) {
 
 bool CMainDoc::WriteBattleFile(const std::string& path) {
     if (!containersReady) return false;
-    return WriteReplacing(path, [this](FieldWriter& out) {
+    lastSave = WriteReplacing(path, [this](FieldWriter& out) {
         out.WriteText(BATTLE_HEADER);
         designUnit->WriteFields(out);
         attackerUnits->WriteFields(out);
@@ -118,6 +127,7 @@ bool CMainDoc::WriteBattleFile(const std::string& path) {
         out.WriteInt(settings.buildingRunes);
         out.WriteText(settings.buildingName.c_str());
     });
+    return lastSave.Saved();
 }
 
 bool CMainDoc::OpenBattleFile(const std::string& path) {

@@ -12,6 +12,7 @@ std::string RefusalReason(BattleRefusal refusal) {
         case BattleRefusal::TooLarge:
             return "a side has more than " + std::to_string(MAX_ARMY_SOLDIERS) + " men and monsters";
         case BattleRefusal::OutOfMemory: return "not enough memory to fight this battle";
+        case BattleRefusal::Cancelled: return "the battle was cancelled";
     }
     return "";
 }

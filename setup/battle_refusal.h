@@ -12,6 +12,7 @@ enum class BattleRefusal {
     NobodyToFight,       // a side's units hold no man or monster
     TooLarge,            // a side brings more than MAX_ARMY_SOLDIERS men and monsters
     OutOfMemory,         // the soldiers did not fit into memory
+    Cancelled,           // the player stopped the battle while it was fought
 };
 
 /// The reason in the words the player reads, e.g. "the attackers have no unit";

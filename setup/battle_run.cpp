@@ -47,14 +47,14 @@ BattleRefusal CMainDoc::Refusal() const {
     return UnitRefusal({*attackerUnits, *attackerObjects}, {*defenderUnits, *defenderObjects});
 }
 
-FoughtBattle CMainDoc::FightBattle(RandomState& random, ::BattleText text) const {
+FoughtBattle CMainDoc::FightBattle(RandomState& random, ::BattleText text, BattleProgress* progress) const {
     if (!containersReady) {
         FoughtBattle refused;
         refused.refusal = BattleRefusal::NoUnitOnEitherSide;
         return refused;
     }
     return FightCopies({*attackerUnits, *attackerObjects}, {*defenderUnits, *defenderObjects}, settings.terrain,
-                       random, text);
+                       random, text, progress);
 }
 
 void CMainDoc::AcceptBattle(FoughtBattle&& fought) {
@@ -93,10 +93,13 @@ void CMainDoc::UpdateArmiesWithSurvivors() {
     defenderBattleBuildings.clear();
 }
 
-void CMainDoc::WriteResultsFile() {
-    if (!HasResults() || resultsPath.empty()) return;
-    // A results file that cannot be written is skipped; the results stay on view.
-    WriteReplacing(resultsPath, [this](FieldWriter& out) { WriteResults(out); }, Durability::Flushed);
+bool CMainDoc::WriteResultsFile() {
+    lastSave = {};
+    if (!HasResults() || resultsPath.empty()) return true;
+    // The results stay on view whatever happens; the caller tells the user when the file
+    // on disk no longer matches them.
+    lastSave = WriteReplacing(resultsPath, [this](FieldWriter& out) { WriteResults(out); }, Durability::Flushed);
+    return lastSave.Saved();
 }
 
 namespace {

@@ -42,7 +42,7 @@ BattleRefusal WhyRefused(const UnitList& attackers, const UnitList& defenders) {
 
 /// The battle itself; may throw std::bad_alloc, leaving `random` as it was.
 FoughtBattle Fight(SideArmy attackers, SideArmy defenders, int32_t terrain, RandomState& random,
-                   BattleText text) {
+                   BattleText text, BattleProgress* progress) {
     FoughtBattle fought;
     fought.attackers = std::make_unique<UnitList>();
     fought.defenders = std::make_unique<UnitList>();
@@ -56,9 +56,11 @@ FoughtBattle Fight(SideArmy attackers, SideArmy defenders, int32_t terrain, Rand
 
     auto local = std::make_unique<RandomState>(random);
     Battle battle(*local, text);
+    battle.WatchProgress(progress);
     battle.WriteSides(attackerSites, defenderSites);
     if (!battle.Run(attackerSites, defenderSites)) {
-        fought.refusal = WhyRefused(*fought.attackers, *fought.defenders);
+        fought.refusal = progress && progress->Cancelled() ? BattleRefusal::Cancelled
+                                                           : WhyRefused(*fought.attackers, *fought.defenders);
         fought.attackers.reset();
         fought.defenders.reset();
         return fought;
@@ -87,12 +89,12 @@ BattleRefusal UnitRefusal(SideArmy attackers, SideArmy defenders) {
 }
 
 FoughtBattle FightCopies(SideArmy attackers, SideArmy defenders, int32_t terrain, RandomState& random,
-                         BattleText text) {
+                         BattleText text, BattleProgress* progress) {
     FoughtBattle refused;
     refused.refusal = UnitRefusal(attackers, defenders);
     if (!refused.Fought()) return refused;
     try {
-        return Fight(attackers, defenders, terrain, random, text);
+        return Fight(attackers, defenders, terrain, random, text, progress);
     } catch (const std::bad_alloc&) {
         refused.refusal = BattleRefusal::OutOfMemory;
         return refused;

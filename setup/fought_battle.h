@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "battle/battle.h"
+#include "core/battle_progress.h"
 #include "core/random.h"
 #include "core/text_buffer.h"
 #include "model/model.h"
@@ -43,5 +44,9 @@ BattleRefusal UnitRefusal(SideArmy attackers, SideArmy defenders);
 /// refused battle, or one that ran out of memory, leaves it as it was. The units of the
 /// sides are only read: several threads may fight the same sides at once, each with a
 /// generator of its own.
+///
+/// With a progress record, every numbered round is reported to it, and the battle stops
+/// when it is cancelled: the result is then refused as BattleRefusal::Cancelled and
+/// `random` is left as it was.
 FoughtBattle FightCopies(SideArmy attackers, SideArmy defenders, int32_t terrain, RandomState& random,
-                         BattleText text);
+                         BattleText text, BattleProgress* progress = nullptr);

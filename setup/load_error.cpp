@@ -15,3 +15,8 @@ void ShowDamageError(const char* heading, const std::string& path, const char* p
                              "other than a number where a number belongs, in " + part + ".";
     ShowMessage("Load Error", text.c_str());
 }
+
+void ShowMemoryError(const char* heading, const std::string& path) {
+    const std::string text = std::string(heading) + "\r\n" + path;
+    ShowMessage("Load Error", text.c_str());
+}

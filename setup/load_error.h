@@ -11,3 +11,7 @@ void ShowHeaderError(const char* heading, const std::string& path, const AString
 /// Shows "Load Error" for a file with the right header that could not be read in full:
 /// the heading, the path and which part of the file was damaged.
 void ShowDamageError(const char* heading, const std::string& path, const char* part);
+
+/// Shows "Load Error" for a file that needed more memory than there was: the heading and
+/// the path.
+void ShowMemoryError(const char* heading, const std::string& path);

@@ -5,6 +5,7 @@
 #include "model/model.h"
 #include "setup/battle_refusal.h"
 #include "setup/fought_battle.h"
+#include "setup/replace_file.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,10 @@ constexpr const char* FOREIGN_BATTLE_HEADER = "VERSION,2.31";
 // Files the document keeps in the program directory.
 constexpr const char* SETUP_FILE_NAME = "tbs.dat";
 constexpr const char* RESULTS_FILE_NAME = "battle.txt";
+
+// Largest turn report read, far above any real one; a larger file is refused as one that
+// cannot be opened.
+constexpr long long MAX_REPORT_BYTES = 256LL * 1024 * 1024;
 
 // Units are numbered from these, buildings from those below, side by side.
 constexpr int32_t ATTACKER_FIRST_UNIT = 1000;
@@ -123,6 +128,8 @@ public:
     bool LoadUnitFile(const std::string& path);
     /// True when the design unit was written; the old file is replaced only once the new one is complete.
     bool SaveUnitFile(const std::string& path);
+    /// How the last write of a battle, unit or results file ended, with the reason of a failure.
+    const SaveResult& LastSave() const { return lastSave; }
 
     // --- Settings ---
 
@@ -152,7 +159,9 @@ public:
     /// `random` that is handed back to it only when the battle was fought. The document
     /// is not changed, so any number of threads may fight it at once while nobody edits
     /// it, each with a generator of its own.
-    FoughtBattle FightBattle(RandomState& random, ::BattleText text) const;
+    /// With a progress record the battle reports its rounds and can be cancelled
+    /// (BattleRefusal::Cancelled, `random` untouched).
+    FoughtBattle FightBattle(RandomState& random, ::BattleText text, BattleProgress* progress = nullptr) const;
     /// Keeps a battle fought by FightBattle (with its text) as the last battle's results,
     /// the copies as survivors, and writes the results file. A refused battle only drops
     /// the previous results.
@@ -172,8 +181,10 @@ public:
     void UpdateArmiesWithSurvivors();
     /// True when the battle text and both survivor lists exist.
     bool HasResults() const;
-    /// Writes the results file ("battle.txt", or the path set by SetResultsPath).
-    void WriteResultsFile();
+    /// Writes the results file ("battle.txt", or the path set by SetResultsPath); false
+    /// when it could not be written (LastSave tells why). Without results or a path
+    /// nothing is written, which is no failure.
+    bool WriteResultsFile();
     /// Where WriteResultsFile writes; an empty path writes nothing.
     void SetResultsPath(std::string path) { resultsPath = std::move(path); }
     /// The path WriteResultsFile writes to; empty when results are not written.
@@ -183,7 +194,8 @@ public:
 
     // --- Turn report ---
 
-    /// False only when the file cannot be opened (the previous report then stays).
+    /// False only when the file cannot be opened or read in full (the previous report then
+    /// stays): no regular file, larger than MAX_REPORT_BYTES, or no memory for it.
     bool ImportReport(const std::string& path);
     /// Parses the report text (up to length bytes or its first zero byte) into the
     /// report regions; stops quietly at a malformed entry.
@@ -258,6 +270,7 @@ private:
     std::unordered_set<const Object*> defenderBattleBuildings;
 
     FormSettings settings;
+    SaveResult lastSave;
     BattleRefusal lastRefusal = BattleRefusal::None;
     bool containersReady = false;
     bool autosaveArmed = false;

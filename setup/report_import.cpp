@@ -1,13 +1,21 @@
 #include "setup/main_doc.h"
 
+#include "core/message_sink.h"
 #include "rules/terrain_types.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -93,21 +101,63 @@ std::unique_ptr<ARegion> ParseRegion(std::string_view p, int terrain) {
 
 }  // namespace
 
+namespace {
+
+// Deviation: the game reads whatever the path names, to its end. A device of zero bytes
+// would fill the memory and a FIFO would never end (nor open without a writer), so only a
+// regular file of at most MAX_REPORT_BYTES is read; others are refused as files that
+// cannot be opened.
+/// The whole regular file as bytes followed by a zero byte, in `bytes`; false when it cannot
+/// be opened, is no regular file (a device, a FIFO: either could hold the reader for ever),
+/// is larger than MAX_REPORT_BYTES or cannot be read.
+bool ReadReportBytes(const std::string& path, std::vector<char>& bytes) {
+    // Not blocking, so that opening a FIFO without a writer returns at once.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= MAX_REPORT_BYTES;
+    if (read) {
+        bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
+        char chunk[65536];
+        // The file may grow while it is read: the limit holds for what is read, too.
+        for (;;) {
+            const ssize_t got = ::read(fd, chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) {
+                read = got == 0;
+                break;
+            }
+            if (bytes.size() + static_cast<std::size_t>(got) > static_cast<std::size_t>(MAX_REPORT_BYTES)) {
+                read = false;
+                break;
+            }
+            bytes.insert(bytes.end(), chunk, chunk + got);
+        }
+    }
+    ::close(fd);
+    if (read) bytes.push_back('\0');
+    return read;
+}
+
+}  // namespace
+
 bool CMainDoc::ImportReport(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");  // raw bytes: CR LF and LF reports alike
-    if (!file) return false;
+    // Raw bytes: CR LF and LF reports alike. The previous report stays until the new
+    // one is in memory in full.
     std::vector<char> bytes;
-    char chunk[65536];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
-    // A file that opens but cannot be read (a directory) counts as one that cannot be opened.
-    const bool readError = std::ferror(file) != 0;
-    std::fclose(file);
-    if (readError) return false;
+    try {
+        if (!ReadReportBytes(path, bytes)) return false;
+    } catch (const std::bad_alloc&) {
+        ShowMessage("Load Error", ("Not enough memory to read the report:\r\n" + path).c_str());
+        return false;
+    }
     FreeReport();
-    bytes.push_back('\0');
     reportText = std::move(bytes);
-    ParseReport(reportText.data(), reportText.size() - 1);
+    try {
+        ParseReport(reportText.data(), reportText.size() - 1);
+    } catch (const std::bad_alloc&) {
+        // The regions found so far stay, as after a malformed entry.
+    }
     return true;
 }
 

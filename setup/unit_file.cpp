@@ -6,6 +6,7 @@
 #include "setup/replace_file.h"
 
 #include <memory>
+#include <new>
 
 bool CMainDoc::LoadUnitFile(const std::string& path) {
     if (!containersReady) return false;
@@ -18,9 +19,16 @@ bool CMainDoc::LoadUnitFile(const std::string& path) {
         ShowHeaderError("Incorrect Unit File Format:", path, *header);
         return false;
     }
-    auto read = std::make_unique<Unit>();
-    if (!read->ReadFields(in)) {
-        ShowDamageError("Damaged Unit File:", path, "the unit");
+    std::unique_ptr<Unit> read;
+    try {
+        read = std::make_unique<Unit>();
+        if (!read->ReadFields(in)) {
+            ShowDamageError("Damaged Unit File:", path, "the unit");
+            return false;
+        }
+    } catch (const std::bad_alloc&) {
+        read.reset();
+        ShowMemoryError("Not enough memory to read the unit file:", path);
         return false;
     }
     designUnit->CopyFrom(*read);
@@ -30,8 +38,9 @@ bool CMainDoc::LoadUnitFile(const std::string& path) {
 
 bool CMainDoc::SaveUnitFile(const std::string& path) {
     if (!containersReady) return false;
-    return WriteReplacing(path, [this](FieldWriter& out) {
+    lastSave = WriteReplacing(path, [this](FieldWriter& out) {
         out.WriteText(UNIT_HEADER);
         designUnit->WriteFields(out);
     });
+    return lastSave.Saved();
 }

@@ -12,6 +12,7 @@
 #include "ui/accessible_names.h"
 #include "ui/form_growth.h"
 #include "ui/main_form_template.h"
+#include "ui/running_battle.h"
 #include "ui/resource_ids.h"
 #include "ui/spin_arrows.h"
 #include "ui/sunken_label.h"

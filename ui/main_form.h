@@ -4,6 +4,9 @@
 #include "ui/command_table.h"
 #include "ui/view_contract.h"
 
+#include <memory>
+
+class CRunningBattle;
 class CSpinArrows;
 class Object;
 class ObjectList;
@@ -27,6 +30,7 @@ enum ArmySide { SIDE_ATTACKERS, SIDE_DEFENDERS };
 class CMainForm : public CFormView {
 public:
     CMainForm();
+    ~CMainForm() override;
     CMainForm(const CMainForm&) = delete;
     CMainForm& operator=(const CMainForm&) = delete;
 
@@ -42,6 +46,10 @@ public:
     void WriteFields();
 
     void OnUpdate(wxView* sender, wxObject* hint) override;
+    /// Cancels a battle being fought and waits for its end; nothing is kept of it.
+    void StopWork() override;
+    /// True while a battle is being fought on its worker thread.
+    bool BattleRunning() const { return running != nullptr; }
 
     // --- files chosen elsewhere (the command line); the File menu's commands end here too
     /// "Open Battle File" with the path given: the form then shows whatever the document
@@ -148,7 +156,10 @@ private:
     template <ArmySide side> void OnDelete();
     template <ArmySide side> void OnClear();
     template <ArmySide side> void OnBuilding();
+    // --- "Run Battle" (main_form_battle.cpp)
     void OnRunBattle();
+    /// Keeps the battle the worker fought, or tells why there was none.
+    void FinishBattle();
     void OnExit();
 
     template <ArmySide side> bool HasSelectedUnit() const { return SelectedUnit(side) != nullptr; }
@@ -196,4 +207,7 @@ private:
     wxListBox* descriptionList = nullptr;
     wxListBox* attackerList = nullptr;
     wxListBox* defenderList = nullptr;
+
+    // The battle being fought on its worker thread; nullptr when none.
+    std::unique_ptr<CRunningBattle> running;
 };

@@ -211,17 +211,6 @@ bool CMainForm::CanRunBattle() const
     return doc && doc->CanRunBattle();
 }
 
-void CMainForm::OnRunBattle()
-{
-    CMainDoc* doc = Doc();
-    if (!doc || !doc->CanRunBattle())
-        return;
-    // The battle is fought on the terrain the box shows now.
-    StoreSettings();
-    doc->RunBattle();
-    ShowView(VIEW_RESULTS, 1);
-}
-
 void CMainForm::OnExit()
 {
     StoreSettings();

@@ -1,13 +1,29 @@
 // The form's file commands: battle files, unit files and turn reports. The path comes
 // from the program's file dialogs (ui/file_dialogs.h); a cancelled dialog does nothing,
-// and read failures are the document's to report.
+// read failures are the document's to report and save failures the form's.
 
 #include "ui/main_form.h"
 
+#include "core/message_sink.h"
 #include "ui/file_dialogs.h"
 
 #include <wx/listbox.h>
 #include <wx/panel.h>
+
+#include <string>
+
+namespace {
+
+// Deviation: the game says nothing when a save fails, so a full disk looked like a saved
+// set-up. The player is told which file and why.
+void ShowSaveFailure(const char* what, const std::string& path, const SaveResult& result)
+{
+    const std::string text = std::string("The ") + what + " could not be saved to\r\n" + path + "\r\n" +
+                             result.reason + ".";
+    ShowMessage("Error", text.c_str());
+}
+
+}  // namespace
 
 void CMainForm::OnOpenBattleFile()
 {
@@ -42,7 +58,11 @@ void CMainForm::OnSaveBattleFile()
     if (path.empty())
         return;
     StoreSettings();
-    doc->SaveBattleFile(path);
+    if (doc->SaveBattleFile(path))
+        return;
+    // The set-up is not saved anywhere: closing the program offers to save it again.
+    doc->SetModified(true);
+    ShowSaveFailure("battle file", path, doc->LastSave());
 }
 
 void CMainForm::OnLoadUnit()
@@ -76,7 +96,8 @@ void CMainForm::OnSaveUnit()
     if (path.empty())
         return;
     ReadFields();
-    doc->SaveUnitFile(path);
+    if (!doc->SaveUnitFile(path))
+        ShowSaveFailure("unit file", path, doc->LastSave());
 }
 
 void CMainForm::OnLoadReport()

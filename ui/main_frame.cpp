@@ -79,7 +79,11 @@ void CMainFrame::ForgetView(CFormView* view)
 
 void CMainFrame::RequestView(int kind, int hint)
 {
-    CallAfter([this, kind, hint] { DoShowView(kind, hint); });
+    ++pendingSwitches;
+    CallAfter([this, kind, hint] {
+        --pendingSwitches;
+        DoShowView(kind, hint);
+    });
 }
 
 void ShowView(int kind, int hint)
@@ -168,6 +172,8 @@ void CMainFrame::ExitWithoutAsking()
 // cancels the offer to save); then the window is hidden and everything ends.
 void CMainFrame::OnCloseWindow(wxCloseEvent& event)
 {
+    // A battle still being fought reads the set-up: it is cancelled before anything closes.
+    if (designForm) designForm->StopWork();
     CTbsDocument* document = Document();
     if (event.CanVeto() && document && !document->OnSaveModified()) {
         event.Veto();

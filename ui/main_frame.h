@@ -29,6 +29,8 @@ public:
 
     /// Queues ShowView (kind, hint) behind the command now running.
     void RequestView(int kind, int hint);
+    /// True while a view switch is queued and not yet carried out.
+    bool ViewSwitchPending() const { return pendingSwitches > 0; }
     /// Fits the client area to the view's template and fixes the window's size.
     void FitToView(const CFormView& view);
     /// Hides the window and ends the program without offering to save.
@@ -53,6 +55,7 @@ private:
     CFormView* designForm = nullptr;
     CBattleReport* resultsView = nullptr;
     int currentView = 0;
+    int pendingSwitches = 0;  // RequestView calls not yet carried out
     wxBoxSizer* sizer = nullptr;
 };
 

@@ -42,7 +42,7 @@ bool IsInstalledCopy(const std::string& programDir)
 
 std::string UserDataDir(const char* xdgDataHome, const char* home)
 {
-    // The base directory specification ignores a relative XDG_DATA_HOME.
+    // A relative XDG_DATA_HOME is ignored, as the XDG base directory rules say.
     if (xdgDataHome && xdgDataHome[0] == '/') return std::string(xdgDataHome) + "/" + kProgramName + "/";
     if (home && home[0] == '/') return std::string(home) + "/.local/share/" + kProgramName + "/";
     return {};

@@ -60,6 +60,9 @@ public:
 
     /// Stores the view's settings in the document; the design form overrides it.
     virtual void StoreSettings() {}
+    /// Ends any work the view runs on another thread over the document (a battle being
+    /// fought), so that the document may be closed; the design form overrides it.
+    virtual void StopWork() {}
 
     bool OnCreate(wxDocument* doc, long flags) override;
     void OnDraw(wxDC*) override {}

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -17,7 +19,7 @@ class FieldFile : public testing::Test {
 protected:
     void SetUp() override {
         const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        path = testing::TempDir() + "tbs_field_" + info->name() + ".txt";
+        path = testing::TempDir() + "tbs_field_" + std::to_string(::getpid()) + "_" + info->name() + ".txt";
         std::remove(path.c_str());
     }
     void TearDown() override { std::remove(path.c_str()); }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace {
@@ -95,4 +98,43 @@ TEST(TextBuffer, DeepIndentationStillEnds) {
         if (*p != ' ' && *p != '\n') letters += *p;
     EXPECT_EQ(letters, word);
     EXPECT_EQ(buffer.Indentation(), 40);
+}
+
+TEST(TextBuffer, OnePassWrapGivesTheLinesOfBreakingLineByLine) {
+    // The wrap as the game states it: build each line from the indentation and the
+    // remainder, split it with BreakAt, go on with what is left. The buffer must give
+    // the same bytes for words of every length, runs of spaces and every depth.
+    auto byBreakAt = [](const std::string& paragraph, int levels) {
+        levels = std::min(levels, 27);
+        std::string text;
+        AString line = AString(std::string(static_cast<size_t>(levels) * 2, ' ')) + AString(paragraph);
+        std::unique_ptr<AString> rest(line.BreakAt(WRAP_WIDTH));
+        text += std::string(line.Text()) + "\n";
+        const AString continuation(std::string(static_cast<size_t>(levels + 1) * 2, ' '));
+        while (rest) {
+            line = continuation + *rest;
+            rest.reset(line.BreakAt(WRAP_WIDTH));
+            text += std::string(line.Text()) + "\n";
+        }
+        return text;
+    };
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % below;
+    };
+    for (int round = 0; round < 400; ++round) {
+        std::string paragraph;
+        const uint32_t words = next(40);
+        for (uint32_t w = 0; w < words; ++w) {
+            paragraph += std::string(next(4) == 0 ? 1 + next(3) : 1, ' ');
+            paragraph += std::string(1 + next(round % 3 == 0 ? 90 : 12), static_cast<char>('a' + next(26)));
+        }
+        if (paragraph.empty() || paragraph[0] == ' ') paragraph.insert(0, "x");
+        const int levels = static_cast<int>(next(32));
+        TextBuffer buffer;
+        for (int i = 0; i < levels; ++i) buffer.Indent();
+        buffer.WriteWrapped(AString(paragraph));
+        EXPECT_EQ(buffer.Text(), byBreakAt(paragraph, levels)) << "round " << round << ", " << levels << " levels";
+    }
 }

@@ -174,8 +174,12 @@ TEST(ItemListBlock, ReadingDropsWhatCannotBeHeld) {
         {"amount 0 dropped", {"Number of Items", "3", "Item", "27", "5", "Item", "26", "0", "Item", "0", "1"},
          {{27, 5}, {0, 1}}, true},
         {"negative amount dropped", {"Number of Items", "1", "Item", "27", "-2"}, {}, true},
-        {"duplicates stay two entries", {"Number of Items", "2", "Item", "27", "5", "Item", "27", "3"},
-         {{27, 5}, {27, 3}}, true},
+        {"a later entry of a type adds to the first",
+         {"Number of Items", "4", "Item", "27", "5", "Item", "26", "1", "Item", "27", "3", "Item", "26", "0"},
+         {{27, 8}, {26, 1}}, true},
+        {"merged amounts stop at the 32-bit limit",
+         {"Number of Items", "3", "Item", "17", "2147483000", "Item", "17", "1000", "Item", "17", "5"},
+         {{17, 2147483647}}, true},
         {"rows outside the table dropped",
          {"Number of Items", "4", "Item", "143", "1", "Item", "-1", "2", "Item", "99999", "3", "Item", "17", "4"},
          {{17, 4}}, true},
@@ -196,16 +200,17 @@ TEST(ItemListBlock, ReadingDropsWhatCannotBeHeld) {
     }
 }
 
-TEST(ItemListBlock, LookupFindsTheFirstOfDuplicates) {
+TEST(ItemListBlock, ReadingAppendsToEntriesAlreadyThere) {
+    // The block adds to a list that holds entries, merging into them as into its own.
     ScratchFile file;
-    file.SetLines({"Number of Items", "2", "Item", "27", "5", "Item", "27", "3"});
+    file.SetLines({"Number of Items", "2", "Item", "27", "5", "Item", "0", "1"});
     FieldReader in;
     ASSERT_TRUE(in.Open(file.path));
     ItemList list;
-    list.ReadFields(in);
-    EXPECT_EQ(list.GetNum(I_SWORD), 5);
-    list.SetNum(I_SWORD, 0);  // removes the first; the second now answers
-    EXPECT_EQ(list.GetNum(I_SWORD), 3);
+    list.SetNum(I_HORSE, 2);
+    list.SetNum(I_SWORD, 1);
+    EXPECT_TRUE(list.ReadFields(in));
+    EXPECT_EQ(Entries(list), (std::vector<Entry>{{I_HORSE, 2}, {I_SWORD, 6}, {I_LEADER, 1}}));
 }
 
 }  // namespace

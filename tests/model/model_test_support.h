@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -37,7 +39,7 @@ class ScratchFile {
 public:
     explicit ScratchFile(const char* tag = "") {
         const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        path = testing::TempDir() + "tbs_model_" + info->test_suite_name() + "_" + info->name() + tag + ".txt";
+        path = testing::TempDir() + "tbs_model_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name() + tag + ".txt";
         std::remove(path.c_str());
     }
     ~ScratchFile() { std::remove(path.c_str()); }

@@ -1,6 +1,13 @@
 #include "tests/setup/mage_duel.h"
 #include "tests/setup/setup_support.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -206,13 +213,16 @@ TEST_F(BattleFileTest, SaveReplacesTheOldFileAndLeavesNoScratchFile) {
 }
 
 TEST_F(BattleFileTest, SaveThatCannotBeWrittenKeepsTheOldFile) {
-    // The scratch file cannot be made where a directory of its name stands.
-    std::filesystem::create_directory(path + ".tmp");
     WriteBytes(path, "old");
     doc.SetModified(true);
-    EXPECT_FALSE(doc.SaveBattleFile(path));
+    {
+        SaveFaultForTesting full(SaveStep::Write, ENOSPC);
+        EXPECT_FALSE(doc.SaveBattleFile(path));
+    }
+    EXPECT_EQ(doc.LastSave().error, ENOSPC);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"duel.btl"});
     EXPECT_FALSE(doc.SaveBattleFile(dir.File("no such directory/duel.btl")));
     EXPECT_TRUE(messages.texts.empty());
 }
@@ -241,3 +251,59 @@ TEST(BattleFileWithoutContainers, ReadAndWriteFail) {
     EXPECT_FALSE(doc.CanRunBattle());
     EXPECT_TRUE(dir.Names().empty());
 }
+
+TEST(BattleFileSpecialFiles, AFifoIsRefusedAtOnceAsAFileThatCannotBeOpened) {
+    // Opened the plain way, a FIFO without a writer would hold the program for ever.
+    CapturedMessages messages;
+    ScratchDir dir;
+    CMainDoc doc;
+    MakeDocument(doc, dir);
+    ASSERT_EQ(::mkfifo(dir.File("pipe.btl").c_str(), 0644), 0);
+    EXPECT_FALSE(doc.OpenBattleFile(dir.File("pipe.btl")));
+    EXPECT_FALSE(doc.LoadUnitFile(dir.File("pipe.btl")));
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+TEST(BattleFileMemory, AFileLargerThanMemoryIsRefusedAndTheSetUpStays) {
+    // A child process reads, under an address-space limit just above what it uses, a
+    // battle file of many units the program wrote itself.
+    ScratchDir dir;
+    const std::string path = dir.File("crowd.btl");
+    // Written in a process of its own, so that the reader's heap holds no freed room.
+    const pid_t writerPid = ::fork();
+    if (writerPid == 0) {
+        CMainDoc writer;
+        writer.MakeContainers();
+        auto unit = NewUnit("Crowd", I_NOMAD, 3);
+        for (int i = 0; i < 50000; ++i) writer.AttackerUnits()->Append(new Unit(*unit));
+        ::_exit(writer.WriteBattleFile(path) ? 0 : 1);
+    }
+    int written = 0;
+    ::waitpid(writerPid, &written, 0);
+    ASSERT_TRUE(WIFEXITED(written) && WEXITSTATUS(written) == 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        CapturedMessages messages;
+        CMainDoc doc;
+        doc.MakeContainers();
+        doc.DesignUnit()->SetName("Kept");
+        long pages = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+            std::fclose(statm);
+        }
+        const rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (4u << 20);
+        const rlimit limit{room, room};
+        if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(2);
+        const bool read = doc.ReadBattleFile(path);
+        const bool told = messages.texts.size() == 1 && messages.titles[0] == "Load Error" &&
+                          messages.texts[0] == "Not enough memory to read the battle file:\r\n" + path;
+        const bool kept = doc.AttackerUnits()->Count() == 0 && std::string(TextOf(doc.DesignUnit()->name.get())) == "Kept";
+        ::_exit(!read && told && kept ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+#endif

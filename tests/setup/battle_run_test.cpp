@@ -3,7 +3,9 @@
 
 #include "core/field_writer.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -154,6 +156,8 @@ TEST_F(BattleRunTest, UnwritableResultsFileIsSkipped) {
     doc.SetResultsPath(dir.File("missing/battle.txt"));
     ASSERT_TRUE(doc.RunBattle());
     EXPECT_TRUE(doc.HasResults());
+    EXPECT_FALSE(doc.LastSave().Saved()) << "the caller can tell the player";
+    EXPECT_EQ(doc.LastSave().error, ENOENT);
     doc.SetResultsPath("");
     ASSERT_TRUE(doc.RunBattle());
     EXPECT_TRUE(dir.Names().empty());
@@ -298,4 +302,30 @@ TEST_F(BattleRunTest, SurvivorsOfAKeptBuildingGoBackAfterTheArmyWasEdited) {
     doc.UpdateArmiesWithSurvivors();
     EXPECT_EQ(Names(keep->units), "Warden (2001), Archers (2002)");
     EXPECT_EQ(Names(*doc.DefenderUnits()), "Spearmen (2000)");
+}
+
+TEST_F(BattleRunTest, AWatchedBattleIsTheSameBattleAndACancelledOneChangesNothing) {
+    // Watching costs the battle nothing: the same text, rounds and generator.
+    RandomState plain;
+    RandomState watched;
+    BattleProgress progress;
+    const FoughtBattle a = doc.FightBattle(plain, BattleText::Kept);
+    const FoughtBattle b = doc.FightBattle(watched, BattleText::Kept, &progress);
+    ASSERT_TRUE(a.Fought() && b.Fought());
+    EXPECT_STREQ(a.text->Text(), b.text->Text());
+    EXPECT_EQ(std::memcmp(&plain, &watched, sizeof plain), 0);
+    EXPECT_EQ(progress.Rounds(), b.rounds);
+
+    // Cancelled before its first round ended: refused as cancelled, the generator untouched.
+    BattleProgress stopped;
+    stopped.Cancel();
+    RandomState untouched;
+    const RandomState fresh;
+    const FoughtBattle c = doc.FightBattle(untouched, BattleText::Kept, &stopped);
+    EXPECT_EQ(c.refusal, BattleRefusal::Cancelled);
+    EXPECT_EQ(RefusalReason(c.refusal), "the battle was cancelled");
+    EXPECT_EQ(c.text, nullptr);
+    EXPECT_EQ(c.attackers, nullptr);
+    EXPECT_EQ(std::memcmp(&untouched, &fresh, sizeof untouched), 0);
+    EXPECT_EQ(stopped.Rounds(), 1);
 }

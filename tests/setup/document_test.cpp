@@ -128,9 +128,9 @@ TEST_F(DocumentLifeTest, TbsDatThatCannotBeWrittenKeepsTheOldOne) {
     CMainDoc doc(dir.Dir());
     ASSERT_TRUE(doc.StartUp());
     doc.AttackerUnits()->Purge();
-    std::filesystem::create_directory(SetUpFile() + ".tmp");
+    SaveFaultForTesting failing(SaveStep::Rename, EIO);
     EXPECT_FALSE(doc.ShutDown()) << "the caller is told, to tell the user";
-    EXPECT_EQ(errno, EISDIR);
+    EXPECT_EQ(errno, EIO);
     EXPECT_FALSE(doc.ContainersReady()) << "freed all the same";
     EXPECT_EQ(ReadBytes(SetUpFile()), old);
     EXPECT_TRUE(messages.texts.empty()) << "the document itself shows nothing";

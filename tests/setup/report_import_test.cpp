@@ -1,5 +1,10 @@
 #include "tests/setup/setup_support.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <string>
 
 // Turn reports: region entries become regions; unit and building entries are only
@@ -120,3 +125,48 @@ TEST(ReportImportTest, ImportKeepsTheTextAndReplacesTheLastReport) {
     EXPECT_EQ(doc.ReportText(), nullptr);
     EXPECT_TRUE(messages.texts.empty());
 }
+
+TEST(ReportImportTest, OnlyRegularFilesUpToTheLimitAreRead) {
+    // A FIFO would never end (nor even open without a writer), a device of zero bytes
+    // would fill memory, a file beyond the limit is no report: each is refused as a file
+    // that cannot be opened, and the last report stays.
+    CapturedMessages messages;
+    ScratchDir dir;
+    CMainDoc doc;
+    WriteBytes(dir.File("report.txt"), "plain (1,2) in Aber, 40 peasants.\r\n");
+    ASSERT_TRUE(doc.ImportReport(dir.File("report.txt")));
+    ASSERT_EQ(::mkfifo(dir.File("fifo.txt").c_str(), 0644), 0);
+    // Sparse: no disk is used for the zero bytes.
+    WriteBytes(dir.File("huge.txt"), "");
+    std::filesystem::resize_file(dir.File("huge.txt"), static_cast<std::uintmax_t>(MAX_REPORT_BYTES) + 1);
+    for (const std::string& path : {dir.File("fifo.txt"), std::string("/dev/zero"), dir.File("huge.txt")}) {
+        EXPECT_FALSE(doc.ImportReport(path)) << path;
+        EXPECT_EQ(Regions(doc), "plain (1,2) in Aber | 1 1 2 1") << path;
+    }
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+TEST(ReportImportTest, NoMemoryForTheReportIsToldAndChangesNothing) {
+    // A child process under an address-space limit reads a report larger than what is left.
+    ScratchDir dir;
+    const std::string path = dir.File("big.txt");
+    WriteBytes(path, "");
+    std::filesystem::resize_file(path, 200u << 20);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        CapturedMessages messages;
+        CMainDoc doc;
+        const rlimit limit{64u << 20, 64u << 20};
+        bool imported = true;
+        if (::setrlimit(RLIMIT_DATA, &limit) == 0 && ::setrlimit(RLIMIT_AS, &limit) == 0)
+            imported = doc.ImportReport(path);
+        const bool told = messages.titles.size() == 1 && messages.titles[0] == "Load Error" &&
+                          messages.texts[0] == "Not enough memory to read the report:\r\n" + path;
+        ::_exit(!imported && told && doc.ReportText() == nullptr ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+#endif
