@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in the normal
 # build and with AddressSanitizer and UndefinedBehaviorSanitizer; then the logic and
-# odds tests once more with ThreadSanitizer, since odds runs fight on many threads.
+# odds tests once more with ThreadSanitizer, since odds runs fight on many threads;
+# then the readers' fuzz targets briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh

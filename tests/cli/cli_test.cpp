@@ -129,8 +129,8 @@ TEST_F(CliTest, ResultsThatCannotReachStandardOutputAreToldWithTheReason) {
 }
 
 TEST_F(CliTest, ABattleThatDoesNotFitIntoMemoryIsRefusedWithItsOwnCode) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers need more address space than the limit leaves";
 #else
     // A million men a side is a legal battle that needs about 330 MB; the limit leaves
     // far less, so building the soldiers runs out of memory.
