@@ -160,6 +160,7 @@ private:
     void OnRunBattle();
     /// Keeps the battle the worker fought, or tells why there was none.
     void FinishBattle();
+    void OnEstimateOdds();  // ui/odds_command.cpp
     void OnExit();
 
     template <ArmySide side> bool HasSelectedUnit() const { return SelectedUnit(side) != nullptr; }

@@ -46,6 +46,7 @@ const MenuRow kMainMenu[] = {
     {nullptr,      ID_DEFENDER_DELETE,   "&Delete"},
     {nullptr,      ID_DEFENDER_CLEAR,    "C&lear Defenders"},
     {"&Battle",    ID_RUN_BATTLE,        "&Run Battle"},
+    {nullptr,      ID_ESTIMATE_ODDS,     "Estimate &Odds..."},
     {nullptr,      ID_UPDATE_ARMIES,     "&Update Armies"},
     {nullptr,      SEPARATOR,            nullptr},
     {nullptr,      ID_CLOSE_RESULTS,     "&Close Results"},

@@ -37,6 +37,7 @@ enum ResourceId {
     ID_DEFENDER_CLEAR = 32780,
 
     ID_RUN_BATTLE = 1028,
+    ID_ESTIMATE_ODDS = 32810,       // the odds window (ui/odds_window.h)
     ID_UPDATE_ARMIES = 32775,
     ID_CLOSE_RESULTS = 32774,
 
