@@ -134,9 +134,10 @@ void AddFromReportCommand(CommandLine& line) {
     auto options = std::make_shared<Options>();
     CLI::App& command = line.AddCommand(
         "from-report",
-        "FILE.txt --attackers N,N,... --defenders N,N,... [--terrain-of-region TEXT] --out SETUP.btl",
-        "write a battle file of the report's units with those numbers (a building comes along with its units), "
-        "fought on the named region's terrain (default plain)",
+        "FILE.txt --attackers N,N,... --defenders N,N,... [--terrain-of-region TEXT]\n"
+        "                 --out SETUP.btl",
+        "write a battle file of the report's units with those numbers (a building comes along\n"
+        "           with its units), fought on the named region's terrain (default plain)",
         [&line, options] { return FromReport(line, *options); });
     line.AddFiles(command, options->files);
     line.AddText(command, "--attackers", options->attackers, "unit numbers", "the attacking units");
