@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "setup/battle_refusal.h"
+
 class CMainDoc;
 
 // What tbs-cli tells its caller; each failure has its own code.
@@ -11,7 +13,8 @@ enum ExitCode {
     EXIT_USAGE = 2,            // bad command line
     EXIT_UNREADABLE = 3,       // the file cannot be opened or read
     EXIT_NOT_BATTLE_FILE = 4,  // empty, not a battle file, or damaged (the "Load Error" text)
-    EXIT_CANNOT_RUN = 5,       // a side has no unit, or no man or monster to fight with
+    EXIT_CANNOT_RUN = 5,       // a side has no unit, no man or monster to fight with, or too many
+    EXIT_NO_MEMORY = 6,        // not enough memory to fight the battle
 };
 
 /// Writes "tbs-cli: " and the message, and a line end, to standard error.
@@ -21,3 +24,7 @@ void Complain(const std::string& message);
 /// it and both sides were numbered as the design form numbers them; otherwise the
 /// failure's code, its message already on standard error.
 ExitCode LoadSetUp(CMainDoc& doc, const std::string& path);
+
+/// Complains of a battle that was not fought, in the words of RefusalReason; the code
+/// for it (EXIT_CANNOT_RUN, or EXIT_NO_MEMORY for a battle that did not fit into memory).
+ExitCode RefusedBattle(BattleRefusal refusal);

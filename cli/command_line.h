@@ -77,3 +77,8 @@ bool OneBattleFile(const CommandLine& line, const std::string& command, const st
 // The commands of tbs-cli, each in its own file.
 void AddRunCommand(CommandLine& line);
 void AddDescribeCommand(CommandLine& line);
+void AddOddsCommand(CommandLine& line);
+void AddOddsMergeCommand(CommandLine& line);
+void AddReplayCommand(CommandLine& line);
+void AddReportCommand(CommandLine& line);
+void AddFromReportCommand(CommandLine& line);

@@ -1,4 +1,4 @@
-// tbs-cli: fights a battle file's set-up, or lists it, from the command line. It sits on
+// tbs-cli: fights a battle file's set-up, lists it, or estimates its odds, from the command line. It sits on
 // the same set-up document and battle engine as the desktop program, and never reads or
 // writes "tbs.dat" or "battle.txt".
 #include "cli/cli.h"
@@ -16,5 +16,10 @@ int main(int argc, char** argv) {
     // In the order the usage text lists them.
     AddRunCommand(line);
     AddDescribeCommand(line);
+    AddOddsCommand(line);
+    AddOddsMergeCommand(line);
+    AddReplayCommand(line);
+    AddReportCommand(line);
+    AddFromReportCommand(line);
     return line.Run(argc, argv);
 }

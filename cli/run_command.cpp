@@ -3,11 +3,9 @@
 #include "cli/cli.h"
 #include "cli/command_line.h"
 
-#include "battle/battle.h"
 #include "core/field_writer.h"
 #include "setup/main_doc.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -19,38 +17,6 @@ namespace {
 
 constexpr int64_t MAX_REPEAT = 1000000;
 
-/// "the attackers", "the defenders" or both: the sides that hold no unit at all.
-std::string EmptySides(const CMainDoc& doc) {
-    auto empty = [](const UnitList& loose, const ObjectList& buildings) {
-        if (loose.Count() > 0) return false;
-        for (const Object* o = buildings.First(); o; o = ObjectList::Next(o))
-            if (o->units.Count() > 0) return false;
-        return true;
-    };
-    const bool attackers = empty(*doc.AttackerUnits(), *doc.AttackerObjects());
-    const bool defenders = empty(*doc.DefenderUnits(), *doc.DefenderObjects());
-    if (attackers && defenders) return "neither side has";
-    return attackers ? "the attackers have" : "the defenders have";
-}
-
-/// The men and monsters of the side, loose and in its buildings, summed without overflow.
-int64_t FiguresOf(const UnitList& loose, const ObjectList& buildings) {
-    int64_t figures = 0;
-    for (const Unit* u = loose.First(); u; u = UnitList::Next(u)) figures += u->FigureCount();
-    for (const Object* o = buildings.First(); o; o = ObjectList::Next(o))
-        for (const Unit* u = o->units.First(); u; u = UnitList::Next(u)) figures += u->FigureCount();
-    return figures;
-}
-
-/// Why the battle refused a set-up in which both sides have units.
-std::string WhyNotFought(const CMainDoc& doc) {
-    const int64_t largest = std::max(FiguresOf(*doc.AttackerUnits(), *doc.AttackerObjects()),
-                                     FiguresOf(*doc.DefenderUnits(), *doc.DefenderObjects()));
-    if (largest > MAX_ARMY_SOLDIERS)
-        return "a side has more than " + std::to_string(MAX_ARMY_SOLDIERS) + " men and monsters";
-    return "a side has no man or monster to fight with";
-}
-
 /// The complaint for results that did not reach standard output, with the system's reason.
 std::string OutputFailure(int errorNumber) {
     std::string message = "cannot write the battle's results to standard output";
@@ -59,10 +25,7 @@ std::string OutputFailure(int errorNumber) {
 }
 
 ExitCode Run(CMainDoc& doc, int64_t repeat) {
-    if (!doc.CanRunBattle()) {
-        Complain("the battle cannot be fought: " + EmptySides(doc) + " no unit");
-        return EXIT_CANNOT_RUN;
-    }
+    if (doc.Refusal() != BattleRefusal::None) return RefusedBattle(doc.Refusal());
     // The results go straight to standard output through the document's own writer,
     // so they are byte for byte what "battle.txt" receives; no file is written.
     doc.SetResultsPath("");
@@ -70,10 +33,7 @@ ExitCode Run(CMainDoc& doc, int64_t repeat) {
     out.Attach(stdout);
     // Every battle is fought from the same armies; the random sequence runs on.
     for (int64_t battle = 0; battle < repeat; ++battle) {
-        if (!doc.RunBattle()) {
-            Complain("the battle cannot be fought: " + WhyNotFought(doc));
-            return EXIT_CANNOT_RUN;
-        }
+        if (!doc.RunBattle()) return RefusedBattle(doc.LastRefusal());
         doc.WriteResults(out);
         if (!out.Good()) break;
     }

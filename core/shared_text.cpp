@@ -22,7 +22,8 @@ void SharedText::Release() {
 
 void SharedText::SetSmall(const char* text, size_t n) {
     char kept[SMALL + 1];
-    std::memcpy(kept, text, n);
+    // An empty view may hold no pointer at all, which memcpy must not be given.
+    if (n != 0) std::memcpy(kept, text, n);
     Release();
     std::memcpy(small, kept, n);
     small[n] = '\0';
@@ -75,6 +76,7 @@ void SharedText::Assign(std::string_view text) {
 }
 
 void SharedText::Append(std::string_view text) {
+    if (text.empty()) return;  // which may hold no pointer, for memmove and memcpy alike
     const size_t n = length + text.size();
     if (!heap && n <= SMALL) {
         // The appended text may lie in small itself, always before the end.

@@ -26,6 +26,9 @@ const char* const kReport =
     "* Scouts (101), Faction (12), 5 nomads [NOMA], 5 horses [HORS].\n"
     "- Guards (102), 10 plainsmen [PLAI], 10 swords [SWOR].\n"
     "+ Keep [100] : Tower, contains an inner location.\n"
+    "  * Mage (103), Faction (12), behind, leader [LEAD], 3 wolves [WOLF]\n"
+    "    (illusion). Skills: force [FORC] 2 (90), fire [FIRE] 1 (30). Combat\n"
+    "    spell: fire [FIRE]. Can Study: fire [FIRE]; Old, wise. Tired.\n"
     "\n"
     "cavern (3,4,underworld) in Deep, 300 peasants.\n"
     "forest (5,6,nexus) in Heart, 10 peasants.\n";

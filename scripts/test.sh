@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in the normal
-# build and with AddressSanitizer and UndefinedBehaviorSanitizer.
+# build and with AddressSanitizer and UndefinedBehaviorSanitizer; then the logic and
+# odds tests once more with ThreadSanitizer, since odds runs fight on many threads;
+# then the readers' fuzz targets briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}  # JOBS=6 on a shared machine
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 for config in normal sanitize; do
@@ -17,6 +19,19 @@ for config in normal sanitize; do
   echo "== $config tests"
   ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 900
 done
+
+# ThreadSanitizer: only the logic folders and the odds, which are what runs on threads.
+dir=build/test-tsan
+tsan_tests=(core_tests rules_tests model_tests battle_tests setup_tests odds_tests)
+echo "== thread sanitizer build"
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTBS_TSAN=ON -DTBS_BUILD_UI=OFF -DTBS_BUILD_BENCH=OFF >/dev/null
+cmake --build "$dir" -j"$jobs" --target "${tsan_tests[@]}"
+echo "== thread sanitizer tests"
+export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
+for t in "${tsan_tests[@]}"; do
+  "$dir/tests/$t" --gtest_brief=1
+done
+
 # The readers' fuzz targets, built with clang, each run briefly on the seeds the program
 # writes itself (a minute in all); the README says how to run them longer.
 dir=build/test-fuzz

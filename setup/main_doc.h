@@ -3,6 +3,7 @@
 #include "core/alist.h"
 #include "core/text_buffer.h"
 #include "model/model.h"
+#include "report/unit_report.h"
 #include "setup/battle_refusal.h"
 #include "setup/fought_battle.h"
 #include "setup/replace_file.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -205,8 +207,22 @@ public:
     /// Parses the report text (up to length bytes or its first zero byte) into the
     /// report regions; stops quietly at a malformed entry.
     void ParseReport(const char* text, std::size_t length);
-    /// Deletes the report text and the report regions.
+    /// Deletes the report text, the report regions and the report's units.
     void FreeReport();
+    /// The regions, buildings and units read from the last imported report (by ParseReport,
+    /// which reads them beside the regions); nullptr when no report was read.
+    const UnitReport* ReportUnits() const { return reportUnits.get(); }
+    /// True when the last imported report holds at least one unit.
+    bool HasReportUnits() const { return reportUnits && reportUnits->UnitCount() > 0; }
+    /// Adds copies of the picked report units to a side (a unit of a building in a copy of
+    /// that building, see TakeUnits) and numbers that side as the design form does; arms
+    /// the autosave. The units must belong to ReportUnits(); nullptr entries are passed over.
+    void AddReportUnits(bool attackers, const std::vector<const ReportUnit*>& picked);
+    /// The design unit becomes a copy of the report unit, outside any building; arms the autosave.
+    void CopyReportUnitToDesign(const ReportUnit& unit);
+    /// The battle is to be fought on the terrain (a TerrainTypes row; others change nothing);
+    /// a change arms the autosave.
+    void SetTerrain(int terrain);
 
     // --- What the views read and edit ---
 
@@ -252,6 +268,8 @@ public:
     std::string SetUpPath() const { return programDir + SETUP_FILE_NAME; }
 
 private:
+    /// The region records of ParseReport: one per region entry, up to a malformed entry.
+    void ParseRegions(std::string_view text);
     /// Drops the survivor lists and the battle text of the last battle.
     void DiscardResults();
 
@@ -268,6 +286,7 @@ private:
     std::unique_ptr<TextBuffer> battleText;
     std::vector<char> reportText;  // the bytes and a zero byte; empty when none
     std::unique_ptr<AList> reportRegions;
+    std::unique_ptr<UnitReport> reportUnits;
     // The soldiers' memory "Run Battle" lends each battle it fights (the command line's
     // runs fight one battle after another through it).
     std::unique_ptr<BattleMemory> battleMemory = std::make_unique<BattleMemory>();

@@ -1,6 +1,8 @@
 #include "setup/main_doc.h"
 
 #include "core/message_sink.h"
+#include "report/region_entry.h"
+#include "report/take_units.h"
 #include "rules/terrain_types.h"
 
 #include <fcntl.h>
@@ -8,11 +10,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +23,6 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 /// The next paragraph from pos: up to and including the first period directly followed
 /// by a line end, or the rest of the text. Every line end inside it, with the white space
@@ -42,66 +43,6 @@ std::string NextParagraph(std::string_view text, std::size_t& pos) {
     }
     return paragraph;
 }
-
-/// Reads the decimal digits at pos (none gives 0); a number too long for 32 bits stops at
-/// the largest one.
-int ReadNumber(std::string_view s, std::size_t& pos) {
-    long long value = 0;
-    while (pos < s.size() && IsDigit(s[pos])) {
-        if (value < INT_MAX) value = value * 10 + (s[pos] - '0');
-        ++pos;
-    }
-    return value > INT_MAX ? INT_MAX : static_cast<int>(value);
-}
-
-/// Whether the text at pos is the word, which is then passed over.
-bool Take(std::string_view s, std::size_t& pos, std::string_view word) {
-    if (s.substr(pos, word.size()) != word) return false;
-    pos += word.size();
-    return true;
-}
-
-/// The TerrainTypes row whose name begins the paragraph (table order, case as in the
-/// table), or -1.
-int TerrainOf(std::string_view paragraph) {
-    for (int row = 0; row < TERRAIN_COUNT; ++row)
-        if (paragraph.starts_with(TerrainTypes[row].name)) return row;
-    return -1;
-}
-
-/// A new region for a region entry, or nullptr when its coordinate group is malformed.
-std::unique_ptr<ARegion> ParseRegion(std::string_view p, int terrain) {
-    // "(x,y)" on the surface, "(x,y,underworld)" or "(x,y,nexus)" below and beyond.
-    std::size_t pos = p.find('(');
-    if (pos == std::string_view::npos) return nullptr;
-    ++pos;
-    const int x = ReadNumber(p, pos);
-    if (!Take(p, pos, ",")) return nullptr;
-    const int y = ReadNumber(p, pos);
-    int level = 1;
-    if (!Take(p, pos, ")")) {
-        if (!Take(p, pos, ",")) return nullptr;
-        if (Take(p, pos, "underworld"))
-            level = 2;
-        else if (Take(p, pos, "nexus"))
-            level = 0;
-        else
-            return nullptr;
-        if (!Take(p, pos, ")")) return nullptr;
-    }
-
-    // The name ends before the first comma after the coordinates, or, when the rest
-    // tells what the region contains, before the comma after that.
-    std::size_t cut = p.find(',', pos);
-    if (cut != std::string_view::npos && p.find("contains", cut) != std::string_view::npos)
-        cut = p.find(',', cut + 1);
-    const std::string name(p.substr(0, cut));
-    return std::make_unique<ARegion>(name.c_str(), terrain, x, y, level);
-}
-
-}  // namespace
-
-namespace {
 
 // Deviation: the game reads whatever the path names, to its end. A device of zero bytes
 // would fill the memory and a FIFO would never end (nor open without a writer), so only a
@@ -165,7 +106,15 @@ void CMainDoc::ParseReport(const char* data, std::size_t length) {
     if (!data) return;
     std::string_view text(data, length);
     text = text.substr(0, text.find('\0'));  // the text ends at its first zero byte
+    ParseRegions(text);
+    // Deviation: the game's import records regions only; the units and buildings are read
+    // too, for "Units from Report". They are read on their own, after the regions: a unit
+    // entry the region import stops at does not stop them, and they change nothing of the
+    // region records (which stay, too, when memory runs out while the units are read).
+    reportUnits = ReadUnitReport(text);
+}
 
+void CMainDoc::ParseRegions(std::string_view text) {
     // The regions follow the faction's silver: skip to the end of that line.
     std::size_t pos = 0;
     const std::size_t silver = text.find("Unclaimed silver:");
@@ -186,11 +135,12 @@ void CMainDoc::ParseReport(const char* data, std::size_t length) {
             if (after.find(',') == std::string_view::npos) return;
         } else if (p.starts_with("+ ")) {
             if (after.find(" : ") == std::string_view::npos) return;
-        } else if (const int terrain = TerrainOf(p); terrain >= 0) {
-            std::unique_ptr<ARegion> region = ParseRegion(p, terrain);
+        } else if (const int terrain = TerrainOfEntry(p); terrain >= 0) {
+            const std::optional<RegionEntry> region = ReadRegionEntry(p, terrain);
             if (!region) return;
             if (!reportRegions) reportRegions = std::make_unique<AList>();
-            reportRegions->Append(region.release());
+            reportRegions->Append(
+                new ARegion(region->name.c_str(), region->terrain, region->x, region->y, region->level));
         }
     }
 }
@@ -199,4 +149,29 @@ void CMainDoc::FreeReport() {
     reportText.clear();
     reportText.shrink_to_fit();
     reportRegions.reset();
+    reportUnits.reset();
+}
+
+void CMainDoc::AddReportUnits(bool attackers, const std::vector<const ReportUnit*>& picked) {
+    UnitList* units = attackers ? attackerUnits.get() : defenderUnits.get();
+    ObjectList* objects = attackers ? attackerObjects.get() : defenderObjects.get();
+    if (!units || !objects || picked.empty()) return;
+    TakeUnits(picked, *units, *objects);
+    NoteSetUpChanged();
+    if (attackers)
+        NumberAttackers();
+    else
+        NumberDefenders();
+}
+
+void CMainDoc::CopyReportUnitToDesign(const ReportUnit& unit) {
+    if (!designUnit || !unit.unit) return;
+    designUnit->CopyFrom(*unit.unit);  // the design unit stays outside any building
+    NoteSetUpChanged();
+}
+
+void CMainDoc::SetTerrain(int terrain) {
+    if (!ValidTerrain(terrain) || terrain == settings.terrain) return;
+    settings.terrain = terrain;
+    NoteSetUpChanged();
 }

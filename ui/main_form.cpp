@@ -189,11 +189,13 @@ const CommandRow<CMainForm> CMainForm::commands[] = {
     {ID_ATTACKER_BUILDING,  &CMainForm::OnBuilding<SIDE_ATTACKERS>,  nullptr},
     {ID_DEFENDER_BUILDING,  &CMainForm::OnBuilding<SIDE_DEFENDERS>,  nullptr},
     {ID_RUN_BATTLE,         &CMainForm::OnRunBattle,                 &CMainForm::CanRunBattle},
+    {ID_ESTIMATE_ODDS,      &CMainForm::OnEstimateOdds,              &CMainForm::CanRunBattle},
     {ID_FILE_OPEN_BATTLE,   &CMainForm::OnOpenBattleFile,            nullptr},
     {ID_FILE_SAVE_BATTLE,   &CMainForm::OnSaveBattleFile,            nullptr},
     {ID_LOAD_UNIT,          &CMainForm::OnLoadUnit,                  nullptr},
     {ID_SAVE_UNIT,          &CMainForm::OnSaveUnit,                  nullptr},
     {ID_LOAD_REPORT,        &CMainForm::OnLoadReport,                nullptr},
+    {ID_UNITS_FROM_REPORT,  &CMainForm::OnUnitsFromReport,           &CMainForm::HasReportUnits},
     {ID_APP_EXIT,           &CMainForm::OnExit,                      nullptr},
 };
 

@@ -160,6 +160,7 @@ private:
     void OnRunBattle();
     /// Keeps the battle the worker fought, or tells why there was none.
     void FinishBattle();
+    void OnEstimateOdds();  // ui/odds_command.cpp
     void OnExit();
 
     template <ArmySide side> bool HasSelectedUnit() const { return SelectedUnit(side) != nullptr; }
@@ -174,6 +175,10 @@ private:
     void OnLoadUnit();
     void OnSaveUnit();
     void OnLoadReport();
+
+    // --- units from the report (main_form_report.cpp)
+    void OnUnitsFromReport();
+    bool HasReportUnits() const;
 
     static const CommandRow<CMainForm> commands[];
 

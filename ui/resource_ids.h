@@ -17,6 +17,7 @@ enum ResourceId {
     ID_LOAD_UNIT = 1065,
     ID_SAVE_UNIT = 1066,
     ID_LOAD_REPORT = 32773,
+    ID_UNITS_FROM_REPORT = 32850,   // the window of the report's units
     ID_APP_EXIT = 57665,
 
     ID_ADD_ATTACKER = 32788,
@@ -36,6 +37,7 @@ enum ResourceId {
     ID_DEFENDER_CLEAR = 32780,
 
     ID_RUN_BATTLE = 1028,
+    ID_ESTIMATE_ODDS = 32810,       // the odds window (ui/odds_window.h)
     ID_UPDATE_ARMIES = 32775,
     ID_CLOSE_RESULTS = 32774,
 

@@ -53,7 +53,10 @@ public:
     /// fighting skills, spells and a combat spell drawn at random; scale sets its size.
     std::unique_ptr<Unit> MakeUnit(int number) {
         auto unit = std::make_unique<Unit>();
-        unit->SetName(("U" + std::to_string(number)).c_str());
+        // Appended rather than "U" + ...: GCC 12 warns wrongly about that form at -O3.
+        std::string name = "U";
+        name += std::to_string(number);
+        unit->SetName(name.c_str());
         unit->SetNumber(number);
         const int kind = Pick(10);
         if (kind < 2) {

@@ -1,6 +1,8 @@
+#include "odds/seeded_random.h"
 #include "tests/setup/mage_duel.h"
 #include "tests/setup/setup_support.h"
 
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -126,6 +128,26 @@ TEST_F(CliTest, ResultsThatCannotReachStandardOutputAreToldWithTheReason) {
     EXPECT_EQ(RunCli({"run", "--", example}, work.string()).out, InProcessResults(1));
 }
 
+TEST_F(CliTest, ABattleThatDoesNotFitIntoMemoryIsRefusedWithItsOwnCode) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers need more address space than the limit leaves";
+#else
+    // A million men a side is a legal battle that needs about 330 MB; the limit leaves
+    // far less, so building the soldiers runs out of memory.
+    const std::string huge = ExampleWith("huge.btl", [](CMainDoc& doc) {
+        UnitList::Next(doc.AttackerUnits()->First())->SetItem(I_PLAINSMAN, 999000);
+        doc.DefenderUnits()->First()->SetItem(I_PLAINSMAN, 999000);
+    });
+    const std::string errPath = dir.File("err.txt");
+    const int status = std::system(("ulimit -v 150000 && '" + std::string(TBS_CLI) + "' run '" + huge + "' >'" +
+                                    dir.File("out.txt") + "' 2>'" + errPath + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 6);
+    EXPECT_EQ(ReadBytes(errPath), "tbs-cli: not enough memory to fight this battle\n");
+    EXPECT_EQ(ReadBytes(dir.File("out.txt")), "");
+#endif
+}
+
 TEST_F(CliTest, DescribeListsTheSetUpAsTheDesignFormShowsIt) {
     const CliResult run = RunCli({"describe", example}, work.string());
     EXPECT_EQ(run.code, 0);
@@ -190,7 +212,7 @@ TEST_F(CliTest, EachFailureHasItsOwnExitCodeAndMessage) {
         {"foreign battle file", {"describe", foreign}, 4, "\nThis appears to be an TesMap battle file.\n"},
         {"empty file", {"run", empty}, 4, "is empty: not a battle file"},
         {"damaged file", {"run", damaged}, 4, "Load Error: Damaged Battle File:\n" + damaged + "\n"},
-        {"no defenders", {"run", noDefenders}, 5, "the defenders have no unit"},
+        {"no defenders", {"run", noDefenders}, 5, "the battle cannot be fought: the defenders have no unit"},
         {"no defender with figures", {"run", nobody}, 5, "no man or monster"},
         {"side too large to fight", {"run", horde}, 5, "more than 1000000 men and monsters"},
     };
@@ -208,4 +230,146 @@ TEST_F(CliTest, EachFailureHasItsOwnExitCodeAndMessage) {
     const CliResult help = RunCli({"--help"}, work.string());
     EXPECT_EQ(help.code, 0);
     EXPECT_TRUE(help.out.starts_with("usage: tbs-cli run FILE.btl [--repeat N]"));
+}
+
+namespace {
+
+using Json = nlohmann::json;
+
+/// What "battle.txt" receives from battle `battle` of the odds run with the seed.
+std::string ReplayedInProcess(const std::string& file, const ScratchDir& dir, uint32_t seed, uint32_t battle) {
+    CMainDoc doc;
+    MakeDocument(doc, dir);
+    EXPECT_TRUE(doc.OpenBattleFile(file));
+    doc.NumberAttackers();
+    doc.NumberDefenders();
+    RandomState random;
+    SeedRandom(random, seed, battle);
+    doc.AcceptBattle(doc.FightBattle(random, BattleText::Kept));
+    std::string bytes = ReadBytes(dir.File("battle.txt"));
+    std::filesystem::remove(dir.File("battle.txt"));
+    return bytes;
+}
+
+}  // namespace
+
+TEST_F(CliTest, OddsGiveTheSameJsonOnOneOrEightThreadsAndFromFourShardsMerged) {
+    const CliResult one = RunCli({"odds", example, "--battles", "1000", "--json", "--threads", "1"}, work.string());
+    ASSERT_EQ(one.code, 0) << one.err;
+    EXPECT_EQ(one.err, "");  // no progress bar when standard error is not a terminal
+    const Json json = Json::parse(one.out);
+    EXPECT_EQ(json["battles"], 1000);
+    EXPECT_EQ(json["seed"], 1);
+    EXPECT_EQ(json["outcomes"]["attackers"].get<int>() + json["outcomes"]["defenders"].get<int>() +
+                  json["outcomes"]["neither"].get<int>(),
+              1000);
+    EXPECT_EQ(RunCli({"odds", example, "--battles=1000", "--json", "--threads=8"}, work.string()).out, one.out);
+
+    std::vector<std::string> merge = {"odds-merge"};
+    for (int k = 1; k <= 4; ++k) {
+        const std::string shard = (work / ("shard" + std::to_string(k) + ".json")).string();
+        const CliResult part = RunCli({"odds", example, "--battles", "1000", "--json", "--shard",
+                                       std::to_string(k) + "/4"}, work.string());
+        ASSERT_EQ(part.code, 0) << part.err;
+        WriteBytes(shard, part.out);
+        merge.push_back(shard);
+    }
+    EXPECT_EQ(RunCli(merge, work.string()).out, one.out);
+    // A shard missing, or one of another run, is refused.
+    merge.pop_back();
+    const CliResult missing = RunCli(merge, work.string());
+    EXPECT_EQ(missing.code, 4);
+    EXPECT_NE(missing.err.find("the run was split into 4 shards, but 3 were given"), std::string::npos);
+
+    // The readable table says what was fought.
+    const CliResult table = RunCli({"odds", example}, work.string());
+    EXPECT_EQ(table.code, 0);
+    EXPECT_TRUE(table.out.starts_with("Odds of 10000 battles (seed 1) on plain\n")) << table.out;
+    EXPECT_NE(table.out.find("\nAttackers win "), std::string::npos);
+    EXPECT_NE(table.out.find("  Warden (2001), 1: "), std::string::npos);
+}
+
+TEST_F(CliTest, ReplayPrintsTheBattleTxtBytesOfEachOutcomeClassesSampleBattle) {
+    const CliResult odds = RunCli({"odds", example, "--battles", "500", "--seed", "9", "--json"}, work.string());
+    ASSERT_EQ(odds.code, 0) << odds.err;
+    const Json json = Json::parse(odds.out);
+    ASSERT_GE(json["classes"].size(), 2u);
+    for (const Json& c : json["classes"]) {
+        const int battle = c["first_battle"];
+        const CliResult replay =
+            RunCli({"replay", example, "--seed", "9", "--battle", std::to_string(battle)}, work.string());
+        ASSERT_EQ(replay.code, 0) << replay.err;
+        EXPECT_EQ(replay.out, ReplayedInProcess(example, dir, 9, static_cast<uint32_t>(battle)));
+        // Its survivors are the class's.
+        const std::string survivors = replay.out.substr(replay.out.find("Surviving Attackers:"));
+        for (const Json& number : c["survivors"])
+            EXPECT_NE(survivors.find("(" + std::to_string(number.get<int>()) + ")"), std::string::npos) << battle;
+        const std::string winner = c["winner"];
+        // The losing side's leader is routed; an undecided battle says so.
+        const bool attackersRouted = replay.out.find("\r\nPyra (1000) is routed!") != std::string::npos;
+        const bool defendersRouted = replay.out.find("\r\nSpearmen (2000) is routed!") != std::string::npos;
+        const bool told = winner == "attackers"   ? defendersRouted && !attackersRouted
+                          : winner == "defenders" ? attackersRouted && !defendersRouted
+                                                  : attackersRouted == defendersRouted &&
+                                                        (attackersRouted || replay.out.find("indecisively") != std::string::npos);
+        EXPECT_TRUE(told) << battle << " " << winner;
+    }
+    EXPECT_TRUE(WorkFiles().empty());
+}
+
+TEST_F(CliTest, OddsPlotsArePicturesAndEveryOddsFailureHasItsCode) {
+    for (const char* name : {"odds.svg", "odds.png"}) {
+        const std::string plot = dir.File(name);
+        const CliResult run = RunCli({"odds", example, "--battles", "200", "--plot", plot}, work.string());
+        EXPECT_EQ(run.code, 0) << run.err;
+        const std::string bytes = ReadBytes(plot);
+        EXPECT_TRUE(bytes.starts_with(name[5] == 's' ? "<?xml" : "\x89PNG")) << name;
+        if (name[5] == 's') {
+            EXPECT_NE(bytes.find("Rounds fought"), std::string::npos);
+            EXPECT_NE(bytes.find("Defenders: men and monsters left"), std::string::npos);
+        }
+    }
+    const std::string noDefenders = ExampleWith("lonely.btl", [](CMainDoc& doc) {
+        doc.DefenderUnits()->Purge();
+        doc.DefenderObjects()->Purge();
+    });
+    const std::string nobody = ExampleWith("ghosts.btl", [](CMainDoc& doc) {
+        doc.DefenderUnits()->Purge();
+        for (Unit* u = doc.DefenderObjects()->First()->units.First(); u; u = UnitList::Next(u)) u->items.Purge();
+    });
+    const std::string notJson = dir.File("not.json");
+    WriteBytes(notJson, "{\"format\": \"tbs-odds 1\", \"seed\": 1}");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int code;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"no defenders", {"odds", noDefenders}, 5, "the battle cannot be fought: the defenders have no unit"},
+        {"nobody to fight", {"odds", nobody, "--json"}, 5, "a side has no man or monster to fight with"},
+        {"replay of nobody", {"replay", nobody, "--battle", "3"}, 5, "a side has no man or monster"},
+        {"no battles", {"odds", example, "--battles", "0"}, 2, "--battles needs a whole number from 1 to 100000000"},
+        {"bad precision", {"odds", example, "--precision", "0"}, 2, "--precision needs a number of percentage points"},
+        {"both counts", {"odds", example, "--battles", "5", "--precision", "1"}, 2, "cannot be given together"},
+        {"bound alone", {"odds", example, "--max-battles", "5"}, 2, "--max-battles goes with --precision"},
+        {"bad shard", {"odds", example, "--shard", "5/4"}, 2, "--shard needs K/M"},
+        {"shard of precision", {"odds", example, "--shard", "1/2", "--precision", "1"}, 2, "not --precision"},
+        {"seed too large", {"odds", example, "--seed", "4294967296"}, 2, "from 0 to 4294967295"},
+        {"threads missing", {"odds", example, "--threads"}, 2, "--threads needs a number of threads"},
+        {"bad picture name", {"odds", example, "--battles", "10", "--plot", dir.File("odds.gif")}, 1,
+         "must end in .svg or .png"},
+        {"replay without battle", {"replay", example}, 2, "replay needs --battle I"},
+        {"merge of nothing", {"odds-merge"}, 2, "odds-merge needs the JSON files"},
+        {"merge of a missing file", {"odds-merge", dir.File("missing.json")}, 3, "No such file or directory"},
+        {"merge of a battle file", {"odds-merge", example}, 4, "is not the JSON of an odds run: it is not valid JSON"},
+        {"merge of damaged JSON", {"odds-merge", notJson}, 4, "\"battles\" is missing"},
+    };
+    for (const Case& c : cases) {
+        const CliResult run = RunCli(c.args, work.string());
+        EXPECT_EQ(run.code, c.code) << c.name << ": " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_EQ(run.out, "") << c.name;
+    }
+    EXPECT_TRUE(WorkFiles().empty());
 }

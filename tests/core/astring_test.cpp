@@ -198,3 +198,12 @@ TEST(AString, BreakAtWordBreaksAndLongWords) {
         }
     }
 }
+
+TEST(AString, EmptyViewsWithoutAPointerMakeAndAddNothing) {
+    // A default std::string_view holds no pointer; copying from it must not be attempted.
+    AString empty{std::string_view()};
+    EXPECT_STREQ(empty.Text(), "");
+    AString text("abc");
+    text += AString(std::string_view());
+    EXPECT_STREQ(text.Text(), "abc");
+}

@@ -264,7 +264,8 @@ TEST(BattleFileSpecialFiles, AFifoIsRefusedAtOnceAsAFileThatCannotBeOpened) {
     EXPECT_TRUE(messages.texts.empty());
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
+// The sanitizers reserve far more address space than the limit leaves.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 TEST(BattleFileMemory, AFileLargerThanMemoryIsRefusedAndTheSetUpStays) {
     // A child process reads, under an address-space limit just above what it uses, a
     // battle file of many units the program wrote itself.

@@ -146,7 +146,8 @@ TEST(ReportImportTest, OnlyRegularFilesUpToTheLimitAreRead) {
     EXPECT_TRUE(messages.texts.empty());
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
+// The sanitizers reserve far more address space than the limit leaves.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 TEST(ReportImportTest, NoMemoryForTheReportIsToldAndChangesNothing) {
     // A child process under an address-space limit reads a report larger than what is left.
     ScratchDir dir;

@@ -22,7 +22,7 @@ const int kDesignCommands[] = {
     ID_FILE_OPEN_BATTLE, ID_FILE_SAVE_BATTLE, ID_LOAD_UNIT, ID_SAVE_UNIT, ID_LOAD_REPORT,
     ID_ADD_ATTACKER, ID_ADD_DEFENDER, ID_ATTACKER_BUILDING, ID_DEFENDER_BUILDING, ID_CLEAR_UNIT,
     ID_ATTACKER_COPY, ID_ATTACKER_MOVE, ID_ATTACKER_DELETE, ID_ATTACKER_CLEAR,
-    ID_DEFENDER_COPY, ID_DEFENDER_MOVE, ID_DEFENDER_DELETE, ID_DEFENDER_CLEAR, ID_RUN_BATTLE,
+    ID_DEFENDER_COPY, ID_DEFENDER_MOVE, ID_DEFENDER_DELETE, ID_DEFENDER_CLEAR, ID_RUN_BATTLE, ID_ESTIMATE_ODDS,
 };
 
 std::string MenuListing()
@@ -59,12 +59,12 @@ TEST_F(ShellViews, MenuBarIsMenu128)
 {
     EXPECT_EQ(MenuListing(),
               "&File: 57601=&Open Battle File 57604=&Save Battle File - 1065=Load Unit 1066=Save Unit - "
-              "32773=&Load Report - 57665=E&xit\n"
+              "32773=&Load Report 32850=Units from &Report... - 57665=E&xit\n"
               "&Design: 32788=Add Unit to &Attackers 32787=Add Unit to &Defenders - 32785=Attackers' Building "
               "32784=Defenders' Building - 32786=&Clear Unit\n"
               "&Attackers: 32789=&Copy to Design 32790=&Move to Design - 32791=&Delete 32779=C&lear Attackers\n"
               "&Defenders: 32792=&Copy to Design 32793=&Move to Design - 32794=&Delete 32780=C&lear Defenders\n"
-              "&Battle: 1028=&Run Battle 32775=&Update Armies - 32774=&Close Results\n"
+              "&Battle: 1028=&Run Battle 32810=Estimate &Odds... 32775=&Update Armies - 32774=&Close Results\n"
               "&About: 57664=&About\n");
 }
 

@@ -1,0 +1,143 @@
+// Odds runs: battles per second of one set-up fought over and over, each battle on a
+// generator of its own and without its text, on one thread and on every core.
+//
+// BM_OddsRun fights N soldiers a side (the mixed armies of battle_bench: armoured
+// swordsmen, horsemen, archers behind, wolves and mages) the same number of battles on
+// 1 thread and on T threads (4, 8, every core: on a shared machine the smaller counts
+// show the scaling), and reports battles/s per core for both and the parallel efficiency
+// (battles/s on T threads over T times battles/s on 1 thread). BM_MageDuel is 10,000
+// battles of examples/mage-duel.btl on every core: seconds of wall time.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/message_sink.h"
+#include "model/model.h"
+#include "odds/odds_run.h"
+#include "odds/odds_setup.h"
+#include "rules/rules.h"
+#include "setup/main_doc.h"
+
+namespace {
+
+// A name as long as players give them: longer than a text kept in place, so copies share it.
+const char* name = "Company of the Northern Marches";
+
+std::unique_ptr<Unit> MakeUnit(std::initializer_list<std::pair<int, int>> items,
+                               std::initializer_list<std::pair<int, int>> levels, int type = UNIT_NORMAL,
+                               bool behind = false) {
+    auto unit = std::make_unique<Unit>();
+    unit->SetName(name);
+    unit->type = type;
+    for (auto [item, amount] : items) unit->items.SetNum(item, amount);
+    const int men = unit->MenCount();
+    for (auto [skill, level] : levels) unit->skills.SetDays(skill, DaysForLevel(level) * std::max(men, 1));
+    unit->SetFlag(FLAG_BEHIND, behind);
+    return unit;
+}
+
+// The mixed side of battle_bench: n soldiers in companies of at most 100.
+void AddSide(UnitList& side, int n) {
+    auto companies = [&](int count, auto make) {
+        for (int left = count; left > 0; left -= 100) side.Append(make(std::min(left, 100)).release());
+    };
+    const int mages = std::max(4, n / 100);
+    const int horse = n * 15 / 100;
+    const int archers = n * 20 / 100;
+    const int monsters = n * 20 / 100;
+    const int foot = n - mages - horse - archers - monsters;
+    companies(foot, [](int k) { return MakeUnit({{I_VIKING, k}, {I_SWORD, k}, {I_CHAIN_ARMOR, k}}, {{S_COMBAT, 2}}); });
+    companies(horse, [](int k) {
+        return MakeUnit({{I_NOMAD, k}, {I_HORSE, k}, {I_SWORD, k}}, {{S_COMBAT, 1}, {S_RIDING, 2}});
+    });
+    companies(archers, [](int k) {
+        return MakeUnit({{I_WOOD_ELF, k}, {I_LONGBOW, k}, {I_LEATHER_ARMOR, k}}, {{S_LONGBOW, 2}}, UNIT_NORMAL, true);
+    });
+    companies(monsters, [](int k) { return MakeUnit({{I_WOLF, k}}, {}, UNIT_MONSTER); });
+    const int spells[] = {S_FIRE, S_CALL_LIGHTNING, S_ENERGY_SHIELD, S_CLEAR_SKIES};
+    for (int i = 0; i < mages; ++i) {
+        auto mage = MakeUnit({{I_LEADER, 1}}, {{spells[i % 4], 2}}, UNIT_MAGE, true);
+        mage->combatSpell = spells[i % 4];
+        side.Append(mage.release());
+    }
+}
+
+double RunSeconds(const OddsSetUp& setUp, int64_t battles, int threads) {
+    OddsRequest request;
+    request.battles = battles;
+    request.threads = threads;
+    const auto start = std::chrono::steady_clock::now();
+    const OddsResult result = RunOdds(setUp, request);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    benchmark::DoNotOptimize(result.tally.Battles());
+    return seconds;
+}
+
+int Cores() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+
+// Battles per run: about a second on one thread at today's speed.
+int64_t BattlesFor(int soldiers) { return soldiers <= 100 ? 20000 : soldiers <= 1000 ? 2000 : 150; }
+
+void BM_OddsRun(benchmark::State& state) {
+    const int soldiers = static_cast<int>(state.range(0));
+    const int threads = state.range(1) > 0 ? static_cast<int>(state.range(1)) : Cores();
+    CMainDoc doc;
+    doc.MakeContainers();
+    AddSide(*doc.AttackerUnits(), soldiers);
+    AddSide(*doc.DefenderUnits(), soldiers);
+    doc.NumberAttackers();
+    doc.NumberDefenders();
+    const OddsSetUp setUp(doc);
+    const int64_t battles = BattlesFor(soldiers);
+    const int cores = threads;
+    double one = 0, all = 0;
+    for (auto _ : state) {
+        one = RunSeconds(setUp, battles, 1);
+        all = RunSeconds(setUp, battles, cores);
+        state.SetIterationTime(one + all);
+    }
+    const double perCoreOne = static_cast<double>(battles) / one;
+    const double perCoreAll = static_cast<double>(battles) / all / cores;
+    state.counters["battles"] = static_cast<double>(battles);
+    state.counters["threads"] = cores;
+    state.counters["1t_battles/s"] = perCoreOne;
+    state.counters["Tt_battles/s/core"] = perCoreAll;
+    state.counters["Tt_battles/s"] = perCoreAll * cores;
+    state.counters["efficiency"] = perCoreAll / perCoreOne;
+}
+// Threads 0: every core.
+BENCHMARK(BM_OddsRun)
+    ->ArgsProduct({{100, 1000, 10000}, {4, 8, 0}})
+    ->ArgNames({"soldiers", "threads"})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_MageDuel(benchmark::State& state) {
+    CMainDoc doc;
+    doc.SetResultsPath("");
+    doc.MakeContainers();
+    if (!doc.OpenBattleFile(std::string(TBS_SOURCE_DIR) + "/examples/mage-duel.btl")) {
+        state.SkipWithError("examples/mage-duel.btl cannot be read");
+        return;
+    }
+    doc.NumberAttackers();
+    doc.NumberDefenders();
+    const OddsSetUp setUp(doc);
+    double seconds = 0;
+    for (auto _ : state) {
+        seconds = RunSeconds(setUp, 10000, Cores());
+        state.SetIterationTime(seconds);
+    }
+    state.counters["threads"] = Cores();
+    state.counters["battles/s"] = 10000 / seconds;
+}
+BENCHMARK(BM_MageDuel)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,241 @@
+#include "odds/odds_run.h"
+
+#include "odds/odds_setup.h"
+#include "setup/fought_battle.h"
+
+#include <algorithm>
+#include <barrier>
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Battles a worker takes at a time, at most: few enough that the threads finish
+// together, enough that they rarely meet at the shared counter. A short run of large
+// battles takes them one by one.
+constexpr int64_t CHUNK = 8;
+
+// Soldiers of all threads' battles held at once stay within about this much memory
+// (a soldier takes about 170 bytes while he fights, counted here as 200): a run of
+// million-man armies fights on a few threads rather than exhaust the memory.
+constexpr int64_t SOLDIER_MEMORY_BUDGET = 2LL * 1024 * 1024 * 1024;
+constexpr int64_t BYTES_PER_SOLDIER = 200;
+
+int64_t ChunkFor(int64_t battles, int threads) { return std::clamp<int64_t>(battles / (16 * threads), 1, CHUNK); }
+
+/// True when both sides' win shares are known to within the precision.
+bool PreciseEnough(int64_t attackerWins, int64_t defenderWins, int64_t battles, double precision) {
+    for (int64_t wins : {attackerWins, defenderWins}) {
+        const Interval interval = WilsonInterval(wins, battles);
+        const double halfWidth = (interval.high - interval.low) / 2.0 * 100.0;
+        if (!(halfWidth < precision)) return false;
+    }
+    return true;
+}
+
+// One run's shared state. Battles are handed out by number in chunks; each worker
+// counts into a tally of its own, and the tallies are merged at the end, so no two
+// threads ever write the same memory except the counters here.
+class Run {
+public:
+    Run(const OddsSetUp& setUp, const OddsRequest& request, OddsProgress* progress, int threads, int64_t chunk)
+        : setUp(setUp), request(request), progress(progress), chunk(chunk),
+          tallies(static_cast<std::size_t>(threads)),
+          sync(threads, Checkpoint{this}) {}
+
+    /// Fights battles first..last, checking the precision every PRECISION_BATCH battles.
+    void Fight(int64_t firstBattle, int64_t lastBattle, int threads) {
+        first = firstBattle;
+        last = lastBattle;
+        batchEnd = request.precision > 0 ? std::min(last, first + PRECISION_BATCH - 1) : last;
+        next = first;
+        for (WorkerTally& t : tallies) t.tally = OddsTally(setUp);
+        std::vector<std::thread> workers;
+        int started = 1;
+        try {
+            for (; started < threads; ++started) workers.emplace_back([this, t = started] { Work(t); });
+        } catch (const std::system_error&) {
+            // Fewer threads than asked: the others fight their battles, nothing is lost.
+            for (int t = started; t < threads; ++t) sync.arrive_and_drop();
+        }
+        Work(0);
+        for (std::thread& w : workers) w.join();
+    }
+
+    OddsResult Result() {
+        OddsResult result;
+        result.request = request;
+        result.tally = OddsTally(setUp);
+        for (const WorkerTally& t : tallies) result.tally.Merge(t.tally);
+        result.firstBattle = first;
+        result.lastBattle = first + result.tally.Battles() - 1;
+        result.refusal = refusal;
+        if (refusal != BattleRefusal::None)
+            result.stop = OddsStop::Refused;
+        else if (cancelled)
+            result.stop = OddsStop::Cancelled;
+        else if (request.precision <= 0)
+            result.stop = OddsStop::Count;
+        else
+            result.stop = PreciseEnough(result.tally.Wins(BattleWinner::Attackers),
+                                        result.tally.Wins(BattleWinner::Defenders), result.tally.Battles(),
+                                        request.precision)
+                              ? OddsStop::Precision
+                              : OddsStop::Limit;
+        return result;
+    }
+
+private:
+    // Runs on one thread while every worker waits at the end of a batch: decides whether
+    // another batch follows.
+    struct Checkpoint {
+        Run* run;
+        void operator()() noexcept { run->EndOfBatch(); }
+    };
+
+    void EndOfBatch() {
+        if (stopped.load() || batchEnd >= last) {
+            finished = true;
+            return;
+        }
+        int64_t battles = 0, attackerWins = 0, defenderWins = 0;
+        for (const WorkerTally& t : tallies) {
+            battles += t.tally.Battles();
+            attackerWins += t.tally.Wins(BattleWinner::Attackers);
+            defenderWins += t.tally.Wins(BattleWinner::Defenders);
+        }
+        if (PreciseEnough(attackerWins, defenderWins, battles, request.precision)) {
+            finished = true;
+            return;
+        }
+        // The workers went past the batch's end while looking for more.
+        next = batchEnd + 1;
+        batchEnd = std::min(last, batchEnd + PRECISION_BATCH);
+    }
+
+    void Work(int worker) {
+        OddsTally& tally = tallies[static_cast<std::size_t>(worker)].tally;
+        std::unique_ptr<OddsSetUp> own;
+        // The worker's battles are built one after another in memory of its own, kept
+        // from battle to battle instead of being taken from the system afresh each time.
+        std::unique_ptr<BattleMemory> memory;
+        try {
+            own = std::make_unique<OddsSetUp>(setUp);
+            memory = std::make_unique<BattleMemory>();
+        } catch (const std::bad_alloc&) {
+            Stop(BattleRefusal::OutOfMemory, false);
+        }
+        while (!finished) {
+            if (own && memory) FightBatch(*own, tally, *memory);
+            sync.arrive_and_wait();
+        }
+    }
+
+    void FightBatch(const OddsSetUp& own, OddsTally& tally, BattleMemory& memory) {
+        while (!stopped.load(std::memory_order_relaxed)) {
+            const int64_t from = next.fetch_add(chunk);
+            if (from > batchEnd) return;
+            const int64_t to = std::min(batchEnd, from + chunk - 1);
+            for (int64_t battle = from; battle <= to; ++battle) {
+                if (progress && progress->cancel.load(std::memory_order_relaxed)) {
+                    Stop(BattleRefusal::None, true);
+                    return;
+                }
+                try {
+                    const FoughtBattle fought = own.Fight(request.seed, battle, BattleText::Skipped, &memory);
+                    if (!fought.Fought()) {
+                        Stop(fought.refusal, false);
+                        return;
+                    }
+                    tally.Add(fought, battle);
+                } catch (const std::bad_alloc&) {
+                    Stop(BattleRefusal::OutOfMemory, false);
+                    return;
+                }
+            }
+            if (progress) progress->done.fetch_add(to - from + 1, std::memory_order_relaxed);
+        }
+    }
+
+    void Stop(BattleRefusal why, bool cancel) {
+        std::lock_guard<std::mutex> lock(stopping);
+        if (why != BattleRefusal::None && refusal == BattleRefusal::None) refusal = why;
+        if (cancel) cancelled = true;
+        stopped = true;
+    }
+
+    const OddsSetUp& setUp;
+    const OddsRequest& request;
+    OddsProgress* progress;
+    const int64_t chunk;
+    // One tally per worker, each on cache lines of its own.
+    struct alignas(64) WorkerTally {
+        OddsTally tally;
+    };
+    std::vector<WorkerTally> tallies;
+    std::barrier<Checkpoint> sync;
+
+    int64_t first = 1;
+    int64_t last = 0;
+    int64_t batchEnd = 0;            // changed only while every worker waits
+    bool finished = false;           // likewise
+    std::atomic<int64_t> next{1};
+    std::atomic<bool> stopped{false};
+    std::mutex stopping;
+    BattleRefusal refusal = BattleRefusal::None;
+    bool cancelled = false;
+};
+
+}  // namespace
+
+void ShardRange(int64_t battles, int index, int count, int64_t& first, int64_t& last) {
+    first = battles * (index - 1) / count + 1;
+    last = battles * index / count;
+}
+
+Interval WilsonInterval(int64_t hits, int64_t trials) {
+    Interval interval;
+    if (trials <= 0) return interval;
+    const double z = 1.959963984540054;  // the 97.5 % point of the normal distribution
+    const double n = static_cast<double>(trials);
+    const double p = static_cast<double>(hits) / n;
+    const double z2 = z * z;
+    const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
+    const double half = z * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
+    interval.share = p;
+    interval.low = std::max(0.0, centre - half);
+    interval.high = std::min(1.0, centre + half);
+    return interval;
+}
+
+OddsResult RunOdds(const OddsSetUp& setUp, const OddsRequest& request, OddsProgress* progress) {
+    int64_t first = 1;
+    int64_t last = std::clamp<int64_t>(request.battles, 0, MAX_ODDS_BATTLES);
+    if (request.shardCount > 1 && request.precision <= 0)
+        ShardRange(last, request.shardIndex, request.shardCount, first, last);
+    if (progress) {
+        progress->done = 0;
+        progress->planned = std::max<int64_t>(0, last - first + 1);
+    }
+    const BattleRefusal refusal = setUp.Refusal();
+    int threads = request.threads > 0 ? request.threads : static_cast<int>(std::thread::hardware_concurrency());
+    const int64_t battles = std::max<int64_t>(1, last - first + 1);
+    const int64_t soldiers = std::max<int64_t>(1, setUp.SideFigures(0) + setUp.SideFigures(1));
+    const int64_t memoryThreads = std::max<int64_t>(1, SOLDIER_MEMORY_BUDGET / (soldiers * BYTES_PER_SOLDIER));
+    threads = static_cast<int>(std::clamp<int64_t>(threads, 1, std::min(battles, memoryThreads)));
+    const int64_t batch = request.precision > 0 ? std::min(battles, PRECISION_BATCH) : battles;
+
+    auto run = std::make_unique<Run>(setUp, request, progress, threads, ChunkFor(batch, threads));
+    if (refusal == BattleRefusal::None && last >= first) run->Fight(first, last, threads);
+    OddsResult result = run->Result();
+    if (refusal != BattleRefusal::None) {
+        result.refusal = refusal;
+        result.stop = OddsStop::Refused;
+    }
+    return result;
+}
