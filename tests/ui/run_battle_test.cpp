@@ -6,6 +6,7 @@
 #include "shell_battle.h"
 #include "ui_harness.h"
 
+#include "battle/battle.h"
 #include "core/random.h"
 #include "model/unit.h"
 #include "rules/rules.h"
@@ -32,6 +33,11 @@
 
 namespace ui_test {
 namespace {
+
+// Men a side of a battle that lasts well beyond the half second before its progress is
+// shown: the largest side a battle takes, in plate, some nine rounds (about a second and a
+// half here; 400,000 a side took less than half a second once the engine grew faster).
+constexpr int kLongBattleMen = MAX_ARMY_SOLDIERS;
 
 class RunBattleTest : public ShellTest {
 protected:
@@ -116,7 +122,7 @@ protected:
 TEST_F(RunBattleTest, ALongBattleShowsItsProgressAndGivesTheBattleFoughtWithoutAWorker)
 {
     DialogCatcher catcher;
-    SetArmies(400000, 400000, true);
+    SetArmies(kLongBattleMen, kLongBattleMen, true);
     const RandomState before = ProgramRandom();
 
     PressRun();
@@ -152,7 +158,7 @@ TEST_F(RunBattleTest, ALongBattleShowsItsProgressAndGivesTheBattleFoughtWithoutA
 TEST_F(RunBattleTest, CancelLeavesTheSetUpBattleTxtAndTheGeneratorAsTheyWere)
 {
     DialogCatcher catcher;
-    SetArmies(400000, 400000, true);
+    SetArmies(kLongBattleMen, kLongBattleMen, true);
     std::ofstream(Doc().ResultsPath(), std::ios::binary) << "an older battle";
     const std::string setUp = SetUpBytes();
     const RandomState before = ProgramRandom();
@@ -190,7 +196,7 @@ TEST_F(RunBattleTest, CancelLeavesTheSetUpBattleTxtAndTheGeneratorAsTheyWere)
 TEST_F(RunBattleTest, ClosingTheWindowDuringABattleStopsItFirst)
 {
     DialogCatcher catcher;
-    SetArmies(400000, 400000, true);
+    SetArmies(kLongBattleMen, kLongBattleMen, true);
     PressRun();
     ASSERT_NE(ProgressWindow(), nullptr) << "the battle ended within half a second";
     const auto start = std::chrono::steady_clock::now();
