@@ -121,18 +121,23 @@ private:
     void Work(int worker) {
         OddsTally& tally = tallies[static_cast<std::size_t>(worker)].tally;
         std::unique_ptr<OddsSetUp> own;
+        // The battle being fought asks it after every round: the run's cancel stops it
+        // there, and what it fought is not counted.
+        std::unique_ptr<BattleProgress> rounds;
         try {
             own = std::make_unique<OddsSetUp>(setUp);
+            if (progress) rounds = std::make_unique<BattleProgress>(progress->cancel);
         } catch (const std::bad_alloc&) {
+            own.reset();
             Stop(BattleRefusal::OutOfMemory, false);
         }
         while (!finished) {
-            if (own) FightBatch(*own, tally);
+            if (own) FightBatch(*own, rounds.get(), tally);
             sync.arrive_and_wait();
         }
     }
 
-    void FightBatch(const OddsSetUp& own, OddsTally& tally) {
+    void FightBatch(const OddsSetUp& own, BattleProgress* rounds, OddsTally& tally) {
         while (!stopped.load(std::memory_order_relaxed)) {
             const int64_t from = next.fetch_add(chunk);
             if (from > batchEnd) return;
@@ -143,7 +148,11 @@ private:
                     return;
                 }
                 try {
-                    const FoughtBattle fought = own.Fight(request.seed, battle, BattleText::Skipped);
+                    const FoughtBattle fought = own.Fight(request.seed, battle, BattleText::Skipped, rounds);
+                    if (fought.refusal == BattleRefusal::Cancelled) {
+                        Stop(BattleRefusal::None, true);
+                        return;
+                    }
                     if (!fought.Fought()) {
                         Stop(fought.refusal, false);
                         return;

@@ -39,8 +39,9 @@ public:
     /// Why no battle of it can be fought, as far as can be told without fighting.
     BattleRefusal Refusal() const;
     /// Fights battle `battle` (from 1) of the run with seed `seed` on a generator of its
-    /// own. Safe to call from many threads at once.
-    FoughtBattle Fight(uint32_t seed, int64_t battle, BattleText text) const;
+    /// own. Safe to call from many threads at once, each with a progress of its own
+    /// (nullptr: none); a battle stopped through it is refused as BattleRefusal::Cancelled.
+    FoughtBattle Fight(uint32_t seed, int64_t battle, BattleText text, BattleProgress* progress = nullptr) const;
 
     /// Every unit of both sides, attackers first, in the order FoughtBattle lists them.
     const std::vector<OddsUnit>& Units() const { return units; }

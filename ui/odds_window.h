@@ -33,7 +33,7 @@ class wxTextCtrl;
 // document is never read by the workers and never changed, and the player may keep
 // the odds in view, or open a second window on a changed set-up, while editing.
 // Closing it at any time cancels its run; the window hides at once and goes when the
-// workers have stopped, within one battle each, and its sample battles have ended.
+// workers have stopped, within a round of the battles they fight, and its sample battles have ended.
 // When the main window closes first, the odds window ends with it and waits for its
 // workers then.
 class COddsWindow : public wxDialog {
