@@ -318,15 +318,16 @@ void COddsWindow::ShowSampleBattle(int64_t battle)
     if (!timer.IsRunning()) timer.Start(kPollMilliseconds);
 }
 
-// Closing at any time: a running run is cancelled and the window hidden at once; it
-// goes when the workers have stopped (within a round of their battles) and the sample battles
-// being fought have ended, so that closing never waits on a long battle. The sample
-// battle windows go with it.
+// Closing at any time: a running run and the sample battles being fought are cancelled
+// and the window hidden at once; it goes when their battles have stopped (within a
+// round), so that closing never waits on a long battle. The sample battle windows go
+// with it.
 void COddsWindow::OnClose(wxCloseEvent&)
 {
     if (job || !samples.empty()) {
         closing = true;
         if (job) job->Cancel();
+        for (const auto& sample : samples) sample->Cancel();
         timer.Start(kStoppingPollMilliseconds);
         Hide();
         return;
