@@ -6,7 +6,8 @@
 // 1 thread and on T threads (4, 8, every core: on a shared machine the smaller counts
 // show the scaling), and reports battles/s per core for both and the parallel efficiency
 // (battles/s on T threads over T times battles/s on 1 thread). BM_MageDuel is 10,000
-// battles of examples/mage-duel.btl on every core: seconds of wall time.
+// battles of examples/mage-duel.btl on every core: seconds of wall time. BM_OddsCancel is
+// the delay from cancelling a run of large battles to its return.
 
 #include <benchmark/benchmark.h>
 
@@ -118,6 +119,41 @@ BENCHMARK(BM_OddsRun)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// How soon a cancelled run of large battles returns: 4 threads each fighting a battle of
+// 100,000 soldiers a side are cancelled a fifth of a second in; the battles stop after
+// the round they are in. Milliseconds from the cancel to the run's return.
+void BM_OddsCancel(benchmark::State& state) {
+    CMainDoc doc;
+    doc.MakeContainers();
+    AddSide(*doc.AttackerUnits(), 100000);
+    AddSide(*doc.DefenderUnits(), 100000);
+    doc.NumberAttackers();
+    doc.NumberDefenders();
+    const OddsSetUp setUp(doc);
+    OddsRequest request;
+    request.battles = 8;
+    request.threads = 4;
+    double worst = 0;
+    for (auto _ : state) {
+        OddsProgress progress;
+        std::chrono::steady_clock::time_point cancelledAt;
+        std::thread canceller([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            cancelledAt = std::chrono::steady_clock::now();
+            progress.cancel = true;
+        });
+        const OddsResult result = RunOdds(setUp, request, &progress);
+        canceller.join();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - cancelledAt).count();
+        benchmark::DoNotOptimize(result.tally.Battles());
+        worst = std::max(worst, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["worst_ms"] = worst * 1000;
+}
+BENCHMARK(BM_OddsCancel)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_MageDuel(benchmark::State& state) {
     CMainDoc doc;

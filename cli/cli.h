@@ -20,6 +20,12 @@ enum ExitCode {
 /// Writes "tbs-cli: " and the message, and a line end, to standard error.
 void Complain(const std::string& message);
 
+/// Writes the line and a line end to standard output.
+void Print(const std::string& line);
+/// EXIT_DONE once everything printed has reached standard output; EXIT_FAILED, with a
+/// complaint, when it could not be written (a full disk, a closed pipe).
+ExitCode FinishStandardOutput();
+
 /// EXIT_DONE when the battle file was read into the document as "Open Battle File" reads
 /// it and both sides were numbered as the design form numbers them; otherwise the
 /// failure's code, its message already on standard error.

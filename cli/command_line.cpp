@@ -130,15 +130,20 @@ ExitCode CommandLine::Run(int argc, char** argv) {
     return BadUsage("unknown command '" + before[0] + "'");
 }
 
-bool OneBattleFile(const CommandLine& line, const std::string& command, const std::vector<std::string>& files,
-                   ExitCode& code) {
+bool OneFile(const CommandLine& line, const std::string& command, const std::string& kind,
+             const std::vector<std::string>& files, ExitCode& code) {
     if (files.empty()) {
-        code = line.BadUsage(command + " needs a battle file");
+        code = line.BadUsage(command + " needs a " + kind + " file");
         return false;
     }
     if (files.size() > 1) {
-        code = line.BadUsage("only one battle file may be given");
+        code = line.BadUsage("only one " + kind + " file may be given");
         return false;
     }
     return true;
+}
+
+bool OneBattleFile(const CommandLine& line, const std::string& command, const std::vector<std::string>& files,
+                   ExitCode& code) {
+    return OneFile(line, command, "battle", files, code);
 }

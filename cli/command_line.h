@@ -70,6 +70,10 @@ private:
 /// True when the text is a whole number from low to high written in decimal digits.
 bool ParseWholeNumber(const std::string& text, int64_t low, int64_t high, int64_t& value);
 
+/// The one file of the kind ("battle", "report") a command was given, or a complaint
+/// and EXIT_USAGE in `code`.
+bool OneFile(const CommandLine& line, const std::string& command, const std::string& kind,
+             const std::vector<std::string>& files, ExitCode& code);
 /// The one battle file a command was given, or a complaint and EXIT_USAGE in `code`.
 bool OneBattleFile(const CommandLine& line, const std::string& command, const std::vector<std::string>& files,
                    ExitCode& code);

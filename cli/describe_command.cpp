@@ -13,11 +13,6 @@
 
 namespace {
 
-void Print(const std::string& line) {
-    std::fputs(line.c_str(), stdout);
-    std::fputc('\n', stdout);
-}
-
 void PrintList(const char* heading, const std::vector<ListLine>& lines) {
     Print(heading);
     if (lines.empty()) Print("None");
@@ -35,11 +30,7 @@ ExitCode Describe(const CMainDoc& doc) {
     PrintList("Attacking Army:", ArmyLines(*doc.AttackerUnits(), *doc.AttackerObjects()));
     Print("");
     PrintList("Defending Army:", ArmyLines(*doc.DefenderUnits(), *doc.DefenderObjects()));
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        Complain("cannot write to standard output");
-        return EXIT_FAILED;
-    }
-    return EXIT_DONE;
+    return FinishStandardOutput();
 }
 
 }  // namespace

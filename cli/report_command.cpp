@@ -14,11 +14,6 @@
 
 namespace {
 
-void Print(const std::string& line) {
-    std::fputs(line.c_str(), stdout);
-    std::fputc('\n', stdout);
-}
-
 ExitCode List(const CMainDoc& doc) {
     const UnitReport* report = doc.ReportUnits();
     if (report) {
@@ -40,11 +35,7 @@ ExitCode List(const CMainDoc& doc) {
         Print("");
         Print(summary);
     }
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        Complain("cannot write to standard output");
-        return EXIT_FAILED;
-    }
-    return EXIT_DONE;
+    return FinishStandardOutput();
 }
 
 }  // namespace

@@ -11,15 +11,7 @@
 
 bool OneReportFile(const CommandLine& line, const std::string& command, const std::vector<std::string>& files,
                    ExitCode& code) {
-    if (files.empty()) {
-        code = line.BadUsage(command + " needs a report file");
-        return false;
-    }
-    if (files.size() > 1) {
-        code = line.BadUsage("only one report file may be given");
-        return false;
-    }
-    return true;
+    return OneFile(line, command, "report", files, code);
 }
 
 ExitCode LoadReport(CMainDoc& doc, const std::string& path) {

@@ -124,19 +124,24 @@ private:
         // The worker's battles are built one after another in memory of its own, kept
         // from battle to battle instead of being taken from the system afresh each time.
         std::unique_ptr<BattleMemory> memory;
+        // The battle being fought asks it after every round: the run's cancel stops it
+        // there, and what it fought is not counted.
+        std::unique_ptr<BattleProgress> rounds;
         try {
             own = std::make_unique<OddsSetUp>(setUp);
             memory = std::make_unique<BattleMemory>();
+            if (progress) rounds = std::make_unique<BattleProgress>(progress->cancel);
         } catch (const std::bad_alloc&) {
+            own.reset();
             Stop(BattleRefusal::OutOfMemory, false);
         }
         while (!finished) {
-            if (own && memory) FightBatch(*own, tally, *memory);
+            if (own && memory) FightBatch(*own, rounds.get(), tally, *memory);
             sync.arrive_and_wait();
         }
     }
 
-    void FightBatch(const OddsSetUp& own, OddsTally& tally, BattleMemory& memory) {
+    void FightBatch(const OddsSetUp& own, BattleProgress* rounds, OddsTally& tally, BattleMemory& memory) {
         while (!stopped.load(std::memory_order_relaxed)) {
             const int64_t from = next.fetch_add(chunk);
             if (from > batchEnd) return;
@@ -147,7 +152,12 @@ private:
                     return;
                 }
                 try {
-                    const FoughtBattle fought = own.Fight(request.seed, battle, BattleText::Skipped, &memory);
+                    const FoughtBattle fought =
+                        own.Fight(request.seed, battle, BattleText::Skipped, rounds, &memory);
+                    if (fought.refusal == BattleRefusal::Cancelled) {
+                        Stop(BattleRefusal::None, true);
+                        return;
+                    }
                     if (!fought.Fought()) {
                         Stop(fought.refusal, false);
                         return;

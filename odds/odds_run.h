@@ -41,7 +41,8 @@ void ShardRange(int64_t battles, int index, int count, int64_t& first, int64_t& 
 struct OddsProgress {
     std::atomic<int64_t> done{0};     // battles fought so far
     std::atomic<int64_t> planned{0};  // battles the run fights at most
-    std::atomic<bool> cancel{false};  // set to stop the run; it stops within one battle per thread
+    std::atomic<bool> cancel{false};  // set to stop the run; the battles being fought stop
+                                      // after the round they are in, and are not counted
 };
 
 enum class OddsStop {

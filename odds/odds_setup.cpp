@@ -75,8 +75,9 @@ BattleRefusal OddsSetUp::Refusal() const {
     return UnitRefusal({attackers, noBuildings}, {defenders, noBuildings});
 }
 
-FoughtBattle OddsSetUp::Fight(uint32_t seed, int64_t battle, BattleText text, BattleMemory* memory) const {
+FoughtBattle OddsSetUp::Fight(uint32_t seed, int64_t battle, BattleText text, BattleProgress* progress,
+                              BattleMemory* memory) const {
     auto random = std::make_unique<RandomState>();
     SeedRandom(*random, seed, static_cast<uint32_t>(battle));
-    return FightCopies({attackers, noBuildings}, {defenders, noBuildings}, terrain, *random, text, nullptr, memory);
+    return FightCopies({attackers, noBuildings}, {defenders, noBuildings}, terrain, *random, text, progress, memory);
 }

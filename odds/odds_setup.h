@@ -40,8 +40,11 @@ public:
     BattleRefusal Refusal() const;
     /// Fights battle `battle` (from 1) of the run with seed `seed` on a generator of its
     /// own, its soldiers in the memory when one is lent (nullptr: memory of its own).
-    /// Safe to call from many threads at once, each with a BattleMemory of its own.
-    FoughtBattle Fight(uint32_t seed, int64_t battle, BattleText text, BattleMemory* memory = nullptr) const;
+    /// Safe to call from many threads at once, each with a progress (nullptr: none) and a
+    /// BattleMemory of its own; a battle stopped through the progress is refused as
+    /// BattleRefusal::Cancelled.
+    FoughtBattle Fight(uint32_t seed, int64_t battle, BattleText text, BattleProgress* progress = nullptr,
+                       BattleMemory* memory = nullptr) const;
 
     /// Every unit of both sides, attackers first, in the order FoughtBattle lists them.
     const std::vector<OddsUnit>& Units() const { return units; }

@@ -15,12 +15,14 @@
 // The battle goes through a scratch document of no armies, never started (no "tbs.dat")
 // and with no results file, so that its results are written by the document's own
 // writer, byte for byte as "Run Battle" writes "battle.txt".
-std::string SampleBattleText(const OddsSetUp& setUp, uint32_t seed, int64_t battle)
+std::string SampleBattleText(const OddsSetUp& setUp, uint32_t seed, int64_t battle, BattleProgress* progress)
 {
     CMainDoc scratch;
     scratch.SetResultsPath("");
     if (!scratch.MakeContainers()) return {};
-    scratch.AcceptBattle(setUp.Fight(seed, battle, BattleText::Kept));
+    FoughtBattle fought = setUp.Fight(seed, battle, BattleText::Kept, progress);
+    if (fought.refusal == BattleRefusal::Cancelled) return {};
+    scratch.AcceptBattle(std::move(fought));
     char* bytes = nullptr;
     std::size_t size = 0;
     std::FILE* memory = open_memstream(&bytes, &size);

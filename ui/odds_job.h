@@ -20,7 +20,7 @@ public:
     COddsJob(const COddsJob&) = delete;
     COddsJob& operator=(const COddsJob&) = delete;
 
-    /// Asks the run to stop; it does so within one battle per worker thread.
+    /// Asks the run to stop; its workers stop within a round of the battles they fight.
     void Cancel();
     /// True once the run has ended (completed, cancelled or refused).
     bool Finished() const { return finished.load(std::memory_order_acquire); }

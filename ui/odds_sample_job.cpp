@@ -10,7 +10,7 @@ COddsSampleJob::COddsSampleJob(std::shared_ptr<const OddsSetUp> setUp, uint32_t 
 {
     thread = std::thread([this] {
         try {
-            text = SampleBattleText(*this->setUp, this->seed, this->battle);
+            text = SampleBattleText(*this->setUp, this->seed, this->battle, &progress);
         } catch (const std::bad_alloc&) {
             text.clear();  // shown as a battle without text
         }
@@ -20,6 +20,7 @@ COddsSampleJob::COddsSampleJob(std::shared_ptr<const OddsSetUp> setUp, uint32_t 
 
 COddsSampleJob::~COddsSampleJob()
 {
+    Cancel();
     if (thread.joinable()) thread.join();
 }
 

@@ -29,7 +29,7 @@
 namespace {
 
 // The window's timer looks at the run this often, and more often once it was asked
-// to stop, so that a cancelled run (whose workers stop within one battle each) is seen
+// to stop, so that a cancelled run (whose workers stop within a round of their battles) is seen
 // to end well within a tenth of a second.
 constexpr int kPollMilliseconds = 25;
 constexpr int kStoppingPollMilliseconds = 5;
@@ -318,15 +318,16 @@ void COddsWindow::ShowSampleBattle(int64_t battle)
     if (!timer.IsRunning()) timer.Start(kPollMilliseconds);
 }
 
-// Closing at any time: a running run is cancelled and the window hidden at once; it
-// goes when the workers have stopped (within one battle each) and the sample battles
-// being fought have ended, so that closing never waits on a long battle. The sample
-// battle windows go with it.
+// Closing at any time: a running run and the sample battles being fought are cancelled
+// and the window hidden at once; it goes when their battles have stopped (within a
+// round), so that closing never waits on a long battle. The sample battle windows go
+// with it.
 void COddsWindow::OnClose(wxCloseEvent&)
 {
     if (job || !samples.empty()) {
         closing = true;
         if (job) job->Cancel();
+        for (const auto& sample : samples) sample->Cancel();
         timer.Start(kStoppingPollMilliseconds);
         Hide();
         return;

@@ -32,8 +32,8 @@ class wxTextCtrl;
 // It is modeless: it works on its own copy of the armies (OddsSetUp), so the
 // document is never read by the workers and never changed, and the player may keep
 // the odds in view, or open a second window on a changed set-up, while editing.
-// Closing it at any time cancels its run; the window hides at once and goes when the
-// workers have stopped, within one battle each, and its sample battles have ended.
+// Closing it at any time cancels its run and its sample battles; the window hides at
+// once and goes when their battles have stopped, within a round of each.
 // When the main window closes first, the odds window ends with it and waits for its
 // workers then.
 class COddsWindow : public wxDialog {

@@ -1,46 +1,12 @@
 // tbs-cli report and from-report, run as programs: the listing of a report, the battle
 // file written from it, the armies of "describe" read back from a report, and refusals.
 
-#include "tests/setup/setup_support.h"
+#include "tests/cli/run_cli.h"
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct CliResult {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quoted(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-/// Runs tbs-cli with the arguments in the directory.
-CliResult RunCli(const std::vector<std::string>& args, const std::string& dir) {
-    const std::string errPath = dir + "/stderr.txt";
-    std::string command = "cd " + Quoted(dir) + " && " + Quoted(TBS_CLI);
-    for (const std::string& arg : args) command += " " + Quoted(arg);
-    command += " 2>" + Quoted(errPath);
-    CliResult result;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char chunk[4096];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) result.out.append(chunk, got);
-    const int status = pclose(pipe);
-    result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.err = ReadBytes(errPath);
-    std::remove(errPath.c_str());
-    return result;
-}
 
 const std::string kReport = std::string(TBS_SOURCE_DIR) + "/tests/report/data/two_regions.txt";
 

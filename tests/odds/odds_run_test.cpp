@@ -2,6 +2,7 @@
 
 #include "odds/seeded_random.h"
 
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -188,6 +189,36 @@ TEST_F(OddsRunTest, CancelStopsTheRunAndProgressCountsTheBattles) {
     EXPECT_EQ(stopped.stop, OddsStop::Cancelled);
     EXPECT_LT(stopped.tally.Battles(), 1000000);
     EXPECT_GE(stopped.tally.Battles(), 40);
+}
+
+// Cancel reaches the battles being fought: a run of battles of 400,000 vikings in plate
+// a side, each many rounds long, stops within a round of the one it is fighting, and it
+// is not counted. A loaded machine only makes the battle longer; the bound on the delay
+// is loose for the sanitizer builds (the benchmark measures it).
+TEST_F(OddsRunTest, CancelStopsTheBattleBeingFought) {
+    for (UnitList* side : {doc.AttackerUnits(), doc.DefenderUnits()}) {
+        auto unit = NewUnit(side == doc.AttackerUnits() ? "Raiders" : "Holders", I_VIKING, 400000);
+        unit->SetItem(I_PLATE_ARMOR, 400000);
+        side->Append(unit.release());
+    }
+    doc.NumberAttackers();
+    doc.NumberDefenders();
+    const OddsSetUp setUp(doc);
+    OddsProgress progress;
+    std::chrono::steady_clock::time_point cancelledAt;
+    std::thread canceller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the first battle has begun
+        cancelledAt = std::chrono::steady_clock::now();
+        progress.cancel = true;
+    });
+    const OddsResult stopped = RunOdds(setUp, Request(4, 1), &progress);
+    canceller.join();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - cancelledAt).count();
+    EXPECT_EQ(stopped.stop, OddsStop::Cancelled);
+    EXPECT_EQ(stopped.refusal, BattleRefusal::None);
+    EXPECT_EQ(stopped.tally.Battles(), 0);
+    EXPECT_EQ(progress.done.load(), 0);
+    EXPECT_LT(seconds, 15.0);
 }
 
 TEST_F(OddsRunTest, ASetUpThatCannotBeFoughtIsRefusedWithItsReason) {

@@ -12,11 +12,13 @@
 #include "odds/odds_json.h"
 #include "odds/odds_setup.h"
 #include "odds/seeded_random.h"
+#include "rules/rules.h"
 #include "setup/main_doc.h"
 #include "ui/main_frame.h"
 #include "ui/odds_battle_text.h"
 #include "ui/odds_chart_panel.h"
 #include "ui/odds_outcomes_panel.h"
+#include "ui/odds_sample_job.h"
 #include "ui/odds_window.h"
 #include "ui/resource_ids.h"
 #include "ui/tbs_document.h"
@@ -322,6 +324,27 @@ TEST_F(OddsWindow, CancelStopsTheRunAtOnce)
     EXPECT_LT(seconds, 2.0);
     EXPECT_EQ(odds.Report()->stop, OddsStop::Cancelled);
     EXPECT_TRUE(odds.StartButton()->IsEnabled());
+}
+
+// A sample battle of 400,000 vikings in plate a side, many seconds long, is stopped
+// within a round when its job is cancelled (as closing the window does): no text comes.
+TEST_F(OddsWindow, ACancelledSampleBattleStopsWithoutItsText)
+{
+    for (UnitList* side : {Doc().AttackerUnits(), Doc().DefenderUnits()}) {
+        auto* unit = new Unit;
+        unit->SetName(side == Doc().AttackerUnits() ? "Raiders" : "Holders");
+        unit->SetItem(I_VIKING, 400000);
+        unit->SetItem(I_PLATE_ARMOR, 400000);
+        side->Append(unit);
+    }
+    Doc().NumberAttackers();
+    Doc().NumberDefenders();
+    auto setUp = std::make_shared<const OddsSetUp>(Doc());
+    COddsSampleJob sample(setUp, 1, 1);
+    wxMilliSleep(100);  // the battle has begun
+    sample.Cancel();
+    ASSERT_TRUE(WaitFor([&] { return sample.Finished(); }, 30));
+    EXPECT_EQ(sample.TakeText(), "");
 }
 
 TEST_F(OddsWindow, ClosingTheMainWindowMidRunEndsTheRunFirst)
