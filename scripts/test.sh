@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in the normal
-# build and with AddressSanitizer and UndefinedBehaviorSanitizer; then the logic and
+# build and with AddressSanitizer and UndefinedBehaviorSanitizer (assertions on); then the logic and
 # odds tests once more with ThreadSanitizer, since odds runs fight on many threads;
 # then the readers' fuzz targets briefly.
 set -euo pipefail
@@ -12,7 +12,9 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 for config in normal sanitize; do
   dir=build/test-$config
   flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-  [ $config = sanitize ] && flags+=(-DTBS_SANITIZE=ON -DTBS_BUILD_BENCH=OFF)
+  # The sanitizer build also keeps the assertions (no NDEBUG), so the invariants the
+  # engine's short cuts rely on are checked on every test battle.
+  [ $config = sanitize ] && flags+=(-DTBS_SANITIZE=ON -DTBS_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g")
   echo "== $config build"
   cmake -S . -B "$dir" "${flags[@]}" >/dev/null
   cmake --build "$dir" -j"$jobs"
