@@ -77,7 +77,7 @@ BattleRefusal OddsSetUp::Refusal() const {
 
 FoughtBattle OddsSetUp::Fight(uint32_t seed, int64_t battle, BattleText text, BattleProgress* progress,
                               BattleMemory* memory) const {
-    auto random = std::make_unique<RandomState>();
-    SeedRandom(*random, seed, static_cast<uint32_t>(battle));
-    return FightCopies({attackers, noBuildings}, {defenders, noBuildings}, terrain, *random, text, progress, memory);
+    RandomState random;  // on the stack, as FightCopies keeps its copy
+    SeedRandom(random, seed, static_cast<uint32_t>(battle));
+    return FightCopies({attackers, noBuildings}, {defenders, noBuildings}, terrain, random, text, progress, memory);
 }

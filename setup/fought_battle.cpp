@@ -54,8 +54,10 @@ FoughtBattle Fight(SideArmy attackers, SideArmy defenders, int32_t terrain, Rand
     CopySide(attackers, *fought.attackers, attackerSites, site);
     CopySide(defenders, *fought.defenders, defenderSites, site);
 
-    auto local = std::make_unique<RandomState>(random);
-    Battle battle(*local, text, memory);
+    // On the stack: an odds run fights a battle every few microseconds on every core, and a
+    // heap block of this size each time makes the allocator sort its free lists.
+    RandomState local = random;
+    Battle battle(local, text, memory);
     battle.WatchProgress(progress);
     battle.WriteSides(attackerSites, defenderSites);
     if (!battle.Run(attackerSites, defenderSites)) {
@@ -73,7 +75,7 @@ FoughtBattle Fight(SideArmy attackers, SideArmy defenders, int32_t terrain, Rand
     fought.rounds = battle.RoundsFought();
     fought.spoilsSilver = battle.SpoilsSilver();
     fought.attacksMade = battle.AttacksMade();
-    random = *local;
+    random = local;
     return fought;
 }
 
