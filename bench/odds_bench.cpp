@@ -83,7 +83,7 @@ double RunSeconds(const OddsSetUp& setUp, int64_t battles, int threads) {
 int Cores() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
 // Battles per run: about a second on one thread at today's speed.
-int64_t BattlesFor(int soldiers) { return soldiers <= 100 ? 200000 : soldiers <= 1000 ? 20000 : 1500; }
+int64_t BattlesFor(int soldiers) { return soldiers <= 100 ? 200000 : soldiers <= 1000 ? 60000 : 1500; }
 
 void BM_OddsRun(benchmark::State& state) {
     const int soldiers = static_cast<int>(state.range(0));
