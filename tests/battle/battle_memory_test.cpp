@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "tests/battle/battle_fixture.h"
 #include "tests/battle/random_set_ups.h"
+#include "tests/battle/twin_sides.h"
 
 namespace {
 
@@ -29,16 +30,7 @@ TEST(BattleMemory, KeptBetweenBattlesChangesNoResult) {
         const int attackers = 1 + maker.Pick(6);
         const int defenders = 1 + maker.Pick(6);
         Sides alone(terrain), inMemory(terrain);
-        for (int i = 0; i < attackers + defenders; ++i) {
-            const std::unique_ptr<Unit> unit = maker.MakeUnit(10 + i);
-            if (i < attackers) {
-                alone.Attacker(std::make_unique<Unit>(*unit));
-                inMemory.Attacker(std::make_unique<Unit>(*unit));
-            } else {
-                alone.Defender(std::make_unique<Unit>(*unit));
-                inMemory.Defender(std::make_unique<Unit>(*unit));
-            }
-        }
+        AddTwinUnits(maker, attackers, defenders, alone, inMemory);
         Battle own(fresh);
         const bool aloneFought = alone.Fight(own);
         Battle lent(kept, BattleText::Kept, &memory);

@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "tests/battle/battle_fixture.h"
 #include "tests/battle/random_set_ups.h"
+#include "tests/battle/twin_sides.h"
 
 namespace {
 
@@ -34,16 +35,7 @@ TEST(BattleWithoutText, EndsAsTheBattleWithItsText) {
             const int attackers = 1 + maker.Pick(3);
             const int defenders = 1 + maker.Pick(3);
             Sides kept(terrain), skipped(terrain);
-            for (int i = 0; i < attackers + defenders; ++i) {
-                const std::unique_ptr<Unit> unit = maker.MakeUnit(10 + i);
-                if (i < attackers) {
-                    kept.Attacker(std::make_unique<Unit>(*unit));
-                    skipped.Attacker(std::make_unique<Unit>(*unit));
-                } else {
-                    kept.Defender(std::make_unique<Unit>(*unit));
-                    skipped.Defender(std::make_unique<Unit>(*unit));
-                }
-            }
+            AddTwinUnits(maker, attackers, defenders, kept, skipped);
             // Both generators start at the same place, a different one each battle.
             RandomState keptRandom;
             for (int k = 0; k < run % 300; ++k) RandomBelow(keptRandom, 7);
