@@ -2,6 +2,7 @@
 
 #include "battle/army.h"
 #include "battle/contest.h"
+#include "battle/normal_blow.h"
 #include "core/random.h"
 #include "model/unit.h"
 #include "rules/rules.h"
@@ -39,12 +40,7 @@ int Army::ChooseTarget(int special) {
 
 void Army::Kill(int slot) {
     if (slot < 0 || slot >= Alive()) return;
-    const SoldierRecord& record = zones.RecordAt(slot);
-    if (record.flags & SoldierRecord::INVULNERABLE) return;
-    Soldier& s = roster[record.index];
-    if (--s.hits > 0) return;
-    s.unit.casualties++;
-    zones.Bury(slot);
+    if (Wound(zones.RecordAt(slot))) zones.Bury(slot);
 }
 
 bool Army::IsValidTarget(int special, int slot) const {
@@ -92,26 +88,6 @@ int Army::Attack(int special, int count, int kind, int level, int flags, int wea
     return struck;
 }
 
-// Whether an attack of the level gets through to the target: his defense against the
-// kind, the reach of both weapons and his mount weigh in. Draws, in this order: the coin
-// (unless the attack has none), then the contest; a Certain attack draws nothing.
-inline bool Army::GetsThrough(const SoldierRecord& target, int kind, int level, int flags, int mountedTargetBonus) {
-    int d = 0;
-    if (kind >= 0 && kind < DEFENSE_COUNT)
-        d = (target.flags & SoldierRecord::WIDE) ? roster[target.index].defense[kind] : int{target.defense[kind]};
-    int l = level;
-    if ((flags & WEAPON_PIERCING) && d > 0) d = 0;
-    // The longer weapon has the better of the exchange.
-    const int reach = SoldierRecord::ReachOf(flags);
-    if (target.reach < reach) l += 1;
-    if (target.reach > reach) d += 1;
-    if (target.flags & SoldierRecord::MOUNTED) l += mountedTargetBonus;
-
-    if (kind == Certain) return true;
-    if (!(flags & WEAPON_NO_COIN) && RandomBelow(random, 2) != 0) return false;
-    return WinsContest(random, l, d);
-}
-
 // One attack on the soldier in the slot, from his SoldierRecord (his Soldier is touched
 // only by a wound or an effect): the coin and the contest, then for a wound the armour's
 // save.
@@ -120,7 +96,8 @@ bool Army::Strike(int slot, int kind, int level, int flags, int weaponClass, int
     const SoldierRecord& target = zones.RecordAt(slot);
     assert(target == SoldierRecord::Of(roster[target.index], target.index) &&
            "every change to a soldier in the fight refreshes his record");
-    if (!GetsThrough(target, kind, level, flags, mountedTargetBonus)) return false;
+    const Blow blow{kind, level, flags, weaponClass, mountedTargetBonus};
+    if (!GetsThrough(random, target, DefenseOf(target, kind), blow)) return false;
     if (effect == 0) {
         if (ArmorSaves(ArmorTypes[target.armorRow], random, weaponClass)) return false;
         Kill(slot);
@@ -135,19 +112,9 @@ bool Army::Strike(int slot, int kind, int level, int flags, int weaponClass, int
 
 void Army::NormalAttack(int kind, int level, int flags, int weaponClass, int mountedTargetBonus) {
     // A shield raised against the kind: the whole of Attack.
-    if ((kind == Energy || kind == Spirit || kind == Weather || kind == Missile) && shields.Strongest(kind)) {
+    if (Shielded(kind)) {
         Attack(0, 1, kind, level, flags, weaponClass, 0, mountedTargetBonus);
         return;
     }
-    // Else Attack's steps for one wound: ChooseTarget of a normal attack (one draw), then
-    // Strike, without the calls.
-    const int n = zones.FrontOrFallBack();
-    if (n == 0) return;
-    const int slot = zones.FrontSlot(static_cast<int>(RandomBelow(random, static_cast<uint32_t>(n))));
-    const SoldierRecord& target = zones.RecordAt(slot);
-    assert(target == SoldierRecord::Of(roster[target.index], target.index) &&
-           "every change to a soldier in the fight refreshes his record");
-    if (!GetsThrough(target, kind, level, flags, mountedTargetBonus)) return;
-    if (ArmorSaves(ArmorTypes[target.armorRow], random, weaponClass)) return;
-    Kill(slot);
+    NormalBlow(zones.Bounds(), zones.Slots(), random, Blow{kind, level, flags, weaponClass, mountedTargetBonus});
 }
