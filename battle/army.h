@@ -110,9 +110,10 @@ public:
     /// One normal attack on this side when no shield stands against it (Attack's steps for
     /// one wound, without its calls), on the given bounds of its zones and its slots (its
     /// own, or those the round's turns hold), drawing from random (a RandomState or
-    /// RandomDraws): the target, then GetsThrough and the armour; a wound kills.
+    /// RandomDraws): the target, then GetsThrough and the armour; a wound kills. True
+    /// when it struck home (killing or not).
     template <typename Random>
-    void NormalBlow(ZoneBounds& bounds, SoldierRecord* slots, Random& random, const Blow& blow);
+    bool NormalBlow(ZoneBounds& bounds, SoldierRecord* slots, Random& random, const Blow& blow);
     /// One hit on the soldier in the slot; a soldier who dies moves to the dead.
     void Kill(int slot);
     /// One hit on the soldier of the record: true when it kills him, his unit's casualty

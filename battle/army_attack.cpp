@@ -25,6 +25,23 @@ bool IsMonster(int race) {
 bool IsUndead(int race) { return race >= I_SKELETON && race <= I_LICH; }
 bool IsDemon(int race) { return race >= I_IMP && race <= I_BALROG; }
 
+// Whether the special (0 for a normal attack) may strike anyone, whoever he is: those
+// that choose their victims are listed in Army::IsValidTarget.
+bool StrikesAnyone(int special) {
+    switch (special) {
+    case SPECIAL_FEAR:
+    case SPECIAL_EARTHQUAKE:
+    case SPECIAL_DISPEL_ILLUSIONS:
+    case SPECIAL_STORM:
+    case SPECIAL_BLACK_WIND:
+    case SPECIAL_BANISH_UNDEAD:
+    case SPECIAL_BANISH_DEMONS:
+        return false;
+    default:
+        return true;
+    }
+}
+
 }  // namespace
 
 int Army::ChooseTarget(int special) {
@@ -33,7 +50,7 @@ int Army::ChooseTarget(int special) {
     for (int tries = 0; tries < 10; ++tries) {
         const int r = zones.FrontSlot(static_cast<int>(RandomBelow(random, static_cast<uint32_t>(n))));
         // A normal attack may strike anyone.
-        if (special == 0 || IsValidTarget(special, r)) return r;
+        if (StrikesAnyone(special) || IsValidTarget(special, r)) return r;
     }
     return -1;
 }
@@ -80,6 +97,21 @@ int Army::Attack(int special, int count, int kind, int level, int flags, int wea
         }
     }
     int struck = 0;
+    if (effect == 0 && StrikesAnyone(special)) {
+        // Wounds that may strike anyone: ChooseTarget takes the first soldier drawn, and
+        // Strike is a normal blow. A fireball or a lightning strike makes dozens of them,
+        // so they are made with the generator's place and the zone bounds held in
+        // locals, as the round's turns do; once nobody is left, none would draw.
+        RandomDraws draws(random);
+        ZoneBounds bounds = zones.Bounds();
+        SoldierRecord* slots = zones.Slots();
+        const Blow blow{kind, level, flags, weaponClass, mountedTargetBonus};
+        for (int i = 0; i < count && bounds.alive > 0; ++i)
+            if (NormalBlow(bounds, slots, draws, blow)) ++struck;
+        draws.Put();
+        zones.Bounds() = bounds;
+        return struck;
+    }
     for (int i = 0; i < count; ++i) {
         const int target = ChooseTarget(special);
         if (target == -1) continue;

@@ -14,16 +14,17 @@
 // and the round's turns alike. Draws, in this order: the target among the front, the coin
 // and the contest (GetsThrough), then the armour's save.
 template <typename Random>
-inline void Army::NormalBlow(ZoneBounds& bounds, SoldierRecord* slots, Random& random, const Blow& blow) {
+inline bool Army::NormalBlow(ZoneBounds& bounds, SoldierRecord* slots, Random& random, const Blow& blow) {
     const int n = bounds.FrontOrFallBack();
-    if (n == 0) return;
+    if (n == 0) return false;
     const int slot = bounds.FrontSlot(static_cast<int>(RandomBelow(random, static_cast<uint32_t>(n))));
     const SoldierRecord& target = slots[slot];
     assert(target == SoldierRecord::Of(roster[target.index], target.index) &&
            "every change to a soldier in the fight refreshes his record");
-    if (!GetsThrough(random, target, DefenseOf(target, blow.kind), blow)) return;
-    if (ArmorSaves(ArmorTypes[target.armorRow], random, blow.weaponClass)) return;
+    if (!GetsThrough(random, target, DefenseOf(target, blow.kind), blow)) return false;
+    if (ArmorSaves(ArmorTypes[target.armorRow], random, blow.weaponClass)) return false;
     if (Wound(target)) bounds.Bury(slots, slot);
+    return true;
 }
 
 inline bool Army::Wound(const SoldierRecord& target) {
