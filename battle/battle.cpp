@@ -7,23 +7,16 @@
 #include "model/model.h"
 #include "rules/rules.h"
 
-namespace {
-
-/// One line per unit of the side: its forces as the battle report lists them.
-void WriteForces(Battle& battle, const AList& side) {
-    for (const AListElem* e = side.Head(); e; e = AList::NextOf(e)) {
-        const Unit* unit = static_cast<const Location*>(e)->unit;
-        if (unit) battle.AddLine(*unit->BattleLine());
-    }
-}
-
-}  // namespace
-
 Battle::Battle(RandomState& random, BattleText text, BattleMemory* memory)
     : random(random), memory(memory), keepsText(text == BattleText::Kept) {}
 
-void Battle::AddLine(const AString& text) {
-    if (keepsText) lines.Append(new AString(text));
+void Battle::WriteForces(const AList& side) {
+    for (const AListElem* e = side.Head(); e; e = AList::NextOf(e)) {
+        const Unit* unit = static_cast<const Location*>(e)->unit;
+        if (!unit) continue;
+        unit->AppendBattleLine(lines.Open());
+        lines.EndLine();
+    }
 }
 
 void Battle::WriteSides(const AList& attackers, const AList& defenders) {
@@ -34,18 +27,17 @@ void Battle::WriteSides(const AList& attackers, const AList& defenders) {
 
     const TerrainType* terrain = firstAttacker->region ? TerrainTypeAt(firstAttacker->region->terrain) : nullptr;
     // The article is always "a", even before a vowel: "in a ocean region!".
-    AddLine(ShownName(*firstAttacker->unit) + " attacks " + ShownName(*firstDefender->unit) + " in a " +
-            (terrain ? terrain->name : "") + " region!");
+    AddLine(ShownName(*firstAttacker->unit), " attacks ", ShownName(*firstDefender->unit), " in a ",
+            terrain ? terrain->name : "", " region!");
     AddLine("");
     AddLine("Attackers:");
-    WriteForces(*this, attackers);
+    WriteForces(attackers);
     AddLine("");
     AddLine("Defenders:");
-    WriteForces(*this, defenders);
+    WriteForces(defenders);
     AddLine("");
 }
 
 void Battle::WriteReport(TextBuffer& buffer) const {
-    for (const AListElem* e = lines.Head(); e; e = AList::NextOf(e))
-        buffer.WriteWrapped(*static_cast<const AString*>(e));
+    for (int32_t i = 0; i < lines.Count(); ++i) buffer.WriteWrapped(lines[i]);
 }

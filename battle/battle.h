@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
+#include "battle/battle_lines.h"
 #include "core/alist.h"
 #include "core/astring.h"
 #include "core/random.h"
+#include "core/text_append.h"
 
 class Army;
 class BattleMemory;
@@ -63,8 +65,15 @@ public:
     void WriteReport(TextBuffer& buffer) const;
 
     // --- the pieces of a battle (battle_round.cpp, specials.cpp, shields_cast.cpp, spoils.cpp)
-    /// Appends a copy of the text as the next line.
-    void AddLine(const AString& text);
+    /// Appends the pieces (texts, AStrings and whole numbers), one after the other, as
+    /// the next line; nothing when the battle keeps no text.
+    template <typename... Pieces>
+    void AddLine(const Pieces&... pieces) {
+        if (!keepsText) return;
+        std::string& out = lines.Open();
+        (AppendText(out, pieces), ...);
+        lines.EndLine();
+    }
     /// One round in which only the acting army strikes.
     void FreeRound(Army& acting, Army& other);
     /// Numbered round i: every soldier of both sides acts once, in a random interleaved order.
@@ -81,8 +90,8 @@ public:
 
     /// The generator every draw of this battle comes from.
     RandomState& Random() const { return random; }
-    /// The lines written so far, each an AString.
-    const AList& Lines() const { return lines; }
+    /// The lines written so far.
+    const BattleLines& Lines() const { return lines; }
     /// Attacks made so far: normal strikes, camel charges and every attack of a special.
     int64_t AttacksMade() const { return attacksMade; }
     /// Whether lines are kept; with BattleText::Skipped, AddLine keeps nothing.
@@ -95,6 +104,8 @@ public:
     int64_t SpoilsSilver() const { return spoilsSilver; }
 
 private:
+    /// One line per unit of the side: its forces as the battle report lists them.
+    void WriteForces(const AList& side);
     /// The pursuit, the casualties and the spoils of a decided battle.
     void FinishDecided(Army& loser, Army& winner, const AList& loserLocations);
     /// The casualties of a battle that nobody won.
@@ -104,7 +115,7 @@ private:
     /// Makes one Attack call of a special and counts its attacks; returns Attack's result.
     int SpecialStrike(Soldier& soldier, Army& enemy, uint32_t range, int kind, int effect);
 
-    AList lines;  // the battle text, one AString per line
+    BattleLines lines;  // the battle text
     RandomState& random;
     BattleMemory* memory = nullptr;  // not owned
     bool keepsText = true;

@@ -74,7 +74,7 @@ bool Battle::Run(AList& attackers, AList& defenders) {
 }
 
 void Battle::FinishDecided(Army& loser, Army& winner, const AList& loserLocations) {
-    if (keepsText) AddLine(ShownName(loser.Leader()) + " is routed!");
+    if (keepsText) AddLine(ShownName(loser.Leader()), " is routed!");
     // The winner pursues the fleeing survivors.
     if (loser.Alive() > 0) FreeRound(winner, loser);
     if (keepsText) AddLine("Total Casualties:");

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "battle/army.h"
@@ -99,7 +100,7 @@ void Army::SendHome(BeforeDead beforeDead) {
 
 void Army::WriteLosses(Battle& battle) {
     if (!battle.KeepsText()) return;
-    battle.AddLine(LossLine(leader, Total() - Alive()));
+    AddLossLine(battle, leader, Total() - Alive());
     if (Alive() >= Total()) return;
 
     // Each unit that lost someone once, in the order its first dead lies.
@@ -111,12 +112,12 @@ void Army::WriteLosses(Battle& battle) {
         seen[static_cast<size_t>(group.unitIndex)] = 1;
         damaged.push_back(group.unit);
     }
-    AString line("Damaged units: ");
+    std::string line("Damaged units: ");
     for (size_t i = 0; i < damaged.size(); ++i) {
-        if (i > 0) line += AString(", ");
-        line += AString(damaged[i]->number);
+        if (i > 0) line += ", ";
+        AppendText(line, damaged[i]->number);
     }
-    line += AString(".");
+    line += ".";
     battle.AddLine(line);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/alist.h"
 #include "core/astring.h"
@@ -12,6 +13,8 @@ class FieldWriter;
 /// for -1, "5 swords [SWOR]" for any other count. A type outside the item table gives
 /// the empty text.
 AString ItemName(int type, int count);
+/// Appends ItemName(type, count) to the text.
+void AppendItemName(std::string& out, int type, int count);
 
 /// ItemName followed by " (illusion)" when the type is an illusion.
 AString ItemNameMarked(int type, int count);
@@ -74,6 +77,8 @@ public:
     AString Report(bool mark, bool first) const;
     /// The fighting items, each preceded by ", ", monsters with their combat figures.
     AString CombatReport() const;
+    /// Appends CombatReport() to the text.
+    void AppendCombatReport(std::string& out) const;
 
     /// Writes the "Number of Items" block.
     void WriteFields(FieldWriter& out) const;

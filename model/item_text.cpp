@@ -1,23 +1,33 @@
 #include "model/item.h"
 
+#include "core/text_append.h"
+
 #include "rules/item_types.h"
 #include "rules/monster_rows.h"
 #include "rules/monster_types.h"
 
 AString ItemName(int type, int count) {
+    std::string text;
+    AppendItemName(text, type, count);
+    return AString(std::string_view(text));
+}
+
+void AppendItemName(std::string& out, int type, int count) {
     const ItemType* it = ItemTypeAt(type);
-    if (!it) return AString();
-    AString text;
-    if (count == 1)
-        text = it->name;
-    else if (count == -1)
-        text = AString("unlimited ") + AString(it->plural);
-    else
-        text = AString(count) + AString(" ") + AString(it->plural);
-    text += AString(" [");
-    text += AString(it->abbr);
-    text += AString("]");
-    return text;
+    if (!it) return;
+    if (count == 1) {
+        AppendText(out, it->name);
+    } else if (count == -1) {
+        out += "unlimited ";
+        AppendText(out, it->plural);
+    } else {
+        AppendText(out, count);
+        out += ' ';
+        AppendText(out, it->plural);
+    }
+    out += " [";
+    AppendText(out, it->abbr);
+    out += ']';
 }
 
 bool IsIllusion(int type) {
@@ -53,19 +63,31 @@ AString ItemList::Report(bool mark, bool first) const {
 }
 
 AString ItemList::CombatReport() const {
-    AString text;
+    std::string text;
+    AppendCombatReport(text);
+    return AString(std::string_view(text));
+}
+
+void ItemList::AppendCombatReport(std::string& out) const {
     for (const Item* item = First(); item; item = Next(item)) {
         const ItemType* it = ItemTypeAt(item->type);
         if (!it || it->combat == 0) continue;
-        text += AString(", ");
-        text += item->Report(false);
+        out += ", ";
+        AppendItemName(out, item->type, item->num);
         if (!(it->kind & KIND_MONSTER)) continue;
         const MonsterType* m = MonsterTypeAt(it->subIndex);
         if (!m) continue;
         // No space after the first comma: that is how the game prints it.
-        text += AString(" (Combat ") + AString(m->attackSkill) + AString(",") + AString(m->defenseMelee) +
-                AString(", Attacks ") + AString(m->attacks) + AString(", Hits ") + AString(m->hits) +
-                AString(", Tactics ") + AString(m->tactics) + AString(")");
+        out += " (Combat ";
+        AppendText(out, m->attackSkill);
+        out += ',';
+        AppendText(out, m->defenseMelee);
+        out += ", Attacks ";
+        AppendText(out, m->attacks);
+        out += ", Hits ";
+        AppendText(out, m->hits);
+        out += ", Tactics ";
+        AppendText(out, m->tactics);
+        out += ')';
     }
-    return text;
 }

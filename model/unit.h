@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/alist.h"
 #include "core/astring.h"
@@ -107,6 +108,8 @@ public:
     AString MageText() const;
     /// The unit's line in the battle report's list of forces; the caller owns it.
     std::unique_ptr<AString> BattleLine() const;
+    /// Appends BattleLine()'s text to the text.
+    void AppendBattleLine(std::string& out) const;
     /// Writes the report line's wrapped text as one value.
     void WriteDescription(FieldWriter& out) const;
 
