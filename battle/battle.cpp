@@ -10,14 +10,17 @@
 Battle::Battle(RandomState& random, BattleText text, BattleMemory* memory)
     : random(random), memory(memory), keepsText(text == BattleText::Kept) {}
 
-void Battle::WriteForces(const AList& side) {
+namespace {
+
+/// One line per unit of the side: its forces as the battle report lists them.
+void WriteForces(Battle& battle, const AList& side) {
     for (const AListElem* e = side.Head(); e; e = AList::NextOf(e)) {
         const Unit* unit = static_cast<const Location*>(e)->unit;
-        if (!unit) continue;
-        unit->AppendBattleLine(lines.Open());
-        lines.EndLine();
+        if (unit) battle.WriteLine([unit](std::string& out) { unit->AppendBattleLine(out); });
     }
 }
+
+}  // namespace
 
 void Battle::WriteSides(const AList& attackers, const AList& defenders) {
     if (!keepsText) return;
@@ -31,13 +34,18 @@ void Battle::WriteSides(const AList& attackers, const AList& defenders) {
             terrain ? terrain->name : "", " region!");
     AddLine("");
     AddLine("Attackers:");
-    WriteForces(attackers);
+    WriteForces(*this, attackers);
     AddLine("");
     AddLine("Defenders:");
-    WriteForces(defenders);
+    WriteForces(*this, defenders);
     AddLine("");
 }
 
 void Battle::WriteReport(TextBuffer& buffer) const {
+    // Room for the text, every line's end and the continuation lines' indentation (two
+    // spaces and a line end for at most every 50 characters), taken at once instead of
+    // growing the buffer step by step.
+    const int64_t bytes = static_cast<int64_t>(lines.Bytes());
+    buffer.Reserve(bytes + lines.Count() + 3 * (bytes / 50));
     for (int32_t i = 0; i < lines.Count(); ++i) buffer.WriteWrapped(lines[i]);
 }

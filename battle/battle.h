@@ -74,6 +74,14 @@ public:
         (AppendText(out, pieces), ...);
         lines.EndLine();
     }
+    /// Appends the line that write(std::string& out) appends to out, for a line of as
+    /// many pieces as there are units or items; nothing when the battle keeps no text.
+    template <typename Write>
+    void WriteLine(Write write) {
+        if (!keepsText) return;
+        write(lines.Open());
+        lines.EndLine();
+    }
     /// One round in which only the acting army strikes.
     void FreeRound(Army& acting, Army& other);
     /// Numbered round i: every soldier of both sides acts once, in a random interleaved order.
@@ -104,8 +112,6 @@ public:
     int64_t SpoilsSilver() const { return spoilsSilver; }
 
 private:
-    /// One line per unit of the side: its forces as the battle report lists them.
-    void WriteForces(const AList& side);
     /// The pursuit, the casualties and the spoils of a decided battle.
     void FinishDecided(Army& loser, Army& winner, const AList& loserLocations);
     /// The casualties of a battle that nobody won.

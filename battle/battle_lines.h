@@ -18,6 +18,8 @@ public:
     /// Ends the line appended since the last line ended.
     void EndLine() { ends.push_back(text.size()); }
 
+    /// Number of characters of all lines, line ends not counted.
+    size_t Bytes() const { return text.size(); }
     /// Number of lines, at least 0.
     int32_t Count() const { return static_cast<int32_t>(ends.size()); }
     /// Line i (0 <= i < Count()), valid until the next line is written.

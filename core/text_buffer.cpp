@@ -55,6 +55,14 @@ void TextBuffer::AppendLine(int32_t spaces, std::string_view text) {
     storage[static_cast<size_t>(position)] = '\0';
 }
 
+void TextBuffer::Reserve(int64_t bytes) {
+    const int64_t needed = position + std::max<int64_t>(bytes, 0) + LINE_SPARE;
+    // The text is counted in 32 bits; a larger reservation is left to the growth line by line.
+    if (needed <= capacity || needed >= INT32_MAX) return;
+    capacity = static_cast<int32_t>(needed);
+    storage.resize(static_cast<size_t>(capacity) + 1, '\0');
+}
+
 void TextBuffer::WriteWrapped(const AString& paragraph) {
     WriteWrapped(std::string_view(paragraph.Text(), static_cast<size_t>(paragraph.Length())));
 }

@@ -29,6 +29,10 @@ public:
     /// The same for a paragraph of these characters (holding no zero byte).
     void WriteWrapped(std::string_view paragraph);
 
+    /// Makes room for that many more bytes of text (at least 0), so that writing them
+    /// needs no further growth.
+    void Reserve(int64_t bytes);
+
     /// The whole text so far, zero-terminated; valid until the next write.
     const char* Text() const { return storage.data(); }
     /// Number of text bytes so far.

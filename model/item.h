@@ -18,6 +18,8 @@ void AppendItemName(std::string& out, int type, int count);
 
 /// ItemName followed by " (illusion)" when the type is an illusion.
 AString ItemNameMarked(int type, int count);
+/// Appends ItemNameMarked(type, count) to the text.
+void AppendItemNameMarked(std::string& out, int type, int count);
 
 /// True when the type is a man or a monster (it becomes a soldier in battle).
 bool IsFigure(int type);
@@ -75,6 +77,8 @@ public:
 
     /// The item texts joined by ", "; with first false every text is preceded by ", ".
     AString Report(bool mark, bool first) const;
+    /// Appends Report(mark, first) to the text.
+    void AppendReport(std::string& out, bool mark, bool first) const;
     /// The fighting items, each preceded by ", ", monsters with their combat figures.
     AString CombatReport() const;
     /// Appends CombatReport() to the text.

@@ -36,9 +36,14 @@ bool IsIllusion(int type) {
 }
 
 AString ItemNameMarked(int type, int count) {
-    AString text = ItemName(type, count);
-    if (IsIllusion(type)) text += AString(" (illusion)");
-    return text;
+    std::string text;
+    AppendItemNameMarked(text, type, count);
+    return AString(std::string_view(text));
+}
+
+void AppendItemNameMarked(std::string& out, int type, int count) {
+    AppendItemName(out, type, count);
+    if (IsIllusion(type)) out += " (illusion)";
 }
 
 bool IsFigure(int type) {
@@ -51,15 +56,22 @@ AString Item::Report(bool mark) const {
 }
 
 AString ItemList::Report(bool mark, bool first) const {
-    AString text;
+    std::string text;
+    AppendReport(text, mark, first);
+    return AString(std::string_view(text));
+}
+
+void ItemList::AppendReport(std::string& out, bool mark, bool first) const {
     for (const Item* item = First(); item; item = Next(item)) {
         if (first)
             first = false;
         else
-            text += AString(", ");
-        text += item->Report(mark);
+            out += ", ";
+        if (mark)
+            AppendItemNameMarked(out, item->type, item->num);
+        else
+            AppendItemName(out, item->type, item->num);
     }
-    return text;
 }
 
 AString ItemList::CombatReport() const {

@@ -69,7 +69,9 @@ public:
 
     // --- skill levels (unit_skills.cpp)
     /// The level of the days per man in the skill; 0 for a unit without men.
-    int TrainedLevel(int skill) const;
+    int TrainedLevel(int skill) const { return TrainedLevel(skill, MenCount()); }
+    /// The same for a unit of that many men (MenCount()), for a caller asking for many skills.
+    int TrainedLevel(int skill, int men) const;
     /// The effective level every rule uses (entertainment, tactics, stealth and
     /// observation include their bonuses); 0 for -1 or a row outside the skill table.
     int SkillLevel(int skill) const;

@@ -44,8 +44,9 @@ void Unit::AppendBattleLine(std::string& out) const {
     items.AppendCombatReport(out);
     // The fighting skills in the order the battle report names them.
     static const int shown[] = {S_TACTICS, S_COMBAT, S_LONGBOW, S_CROSSBOW, S_RIDING};
+    const int men = MenCount();
     for (int skill : shown) {
-        const int level = TrainedLevel(skill);
+        const int level = TrainedLevel(skill, men);
         if (level == 0) continue;
         out += ", ";
         AppendText(out, SkillTypes[skill].name);
