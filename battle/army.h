@@ -28,8 +28,8 @@ public:
     /// The side made of the units of a list of Location, led by leader, fighting in the
     /// TerrainTypes row terrain; every chance of its attacks and healing comes from random.
     /// Its soldiers live in a block of the memory when one is lent (it must outlive the
-    /// army), else in memory of its own. For a battle without its text the soldiers have
-    /// no names: every copy of a name is a shared count raised and lowered again.
+    /// army), else in memory of its own. Whether the battle keeps its text changes nothing
+    /// here: the soldiers hold no names (Soldier::Name).
     Army(RandomState& random, Unit& leader, const AList& locations, int terrain, BattleMemory* memory = nullptr,
          BattleText text = BattleText::Kept);
     Army(const Army&) = delete;
@@ -169,7 +169,6 @@ private:
     ArmyZones zones;        // where each of them stands
     SoldierGroups groups;   // the unit and race each came from
     bool healers = false;   // some soldier was built with treatments to give
-    bool named = true;      // whether the soldiers have names
     Unit& leader;
     ShieldList shields;
     int rounds = 0;

@@ -9,7 +9,7 @@
 #include "rules/rules.h"
 
 void Battle::FreeRound(Army& acting, Army& other) {
-    if (keepsText) AddLine(ShownName(acting.Leader()) + " gets a free round of attacks.");
+    if (keepsText) AddLine(ShownName(acting.Leader()), " gets a free round of attacks.");
     // A free round starts both sides' shields afresh.
     acting.Shields().Purge();
     CastShields(acting);
@@ -21,14 +21,14 @@ void Battle::FreeRound(Army& acting, Army& other) {
     // Every waiting soldier of the acting side, in an order drawn, while the other side lives.
     Turns(acting, other, false);
     if (keepsText) {
-        AddLine(LossLine(other.Leader(), otherBefore - other.Alive()));
+        AddLossLine(*this, other.Leader(), otherBefore - other.Alive());
         AddLine("");
     }
     acting.EndRound();
 }
 
 void Battle::Round(int number, Army& attackers, Army& defenders) {
-    if (keepsText) AddLine(AString("Round ") + AString(number) + ":");
+    if (keepsText) AddLine("Round ", number, ":");
     // Shields of earlier rounds stay up until an attack breaks them.
     CastShields(attackers);
     CastShields(defenders);
@@ -40,8 +40,8 @@ void Battle::Round(int number, Army& attackers, Army& defenders) {
     // One draw over both sides' waiting soldiers picks who acts next, while both live.
     Turns(attackers, defenders, true);
     if (keepsText) {
-        AddLine(LossLine(attackers.Leader(), attackersBefore - attackers.Alive()));
-        AddLine(LossLine(defenders.Leader(), defendersBefore - defenders.Alive()));
+        AddLossLine(*this, attackers.Leader(), attackersBefore - attackers.Alive());
+        AddLossLine(*this, defenders.Leader(), defendersBefore - defenders.Alive());
         AddLine("");
     }
     attackers.EndRound();
