@@ -132,7 +132,7 @@ private:
     bool Strike(int slot, int kind, int level, int flags, int weaponClass, int effect,
                 int mountedTargetBonus);
     /// Every soldier hands back his equipment and the dead leave their units (after
-    /// beforeDead has seen each of them); the army is left empty.
+    /// beforeDead has seen the group of each of them); the army is left empty.
     template <typename BeforeDead>
     void SendHome(BeforeDead beforeDead);
     /// The item types a slain monster may leave of the kinds, in row order, special items

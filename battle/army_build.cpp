@@ -69,8 +69,9 @@ public:
         log.Clear();
     }
     /// Takes the man built in full after Observe as the one to copy, when he may be.
-    void Built(const Unit& unit, uint32_t index, const Soldier& soldier) {
+    void Built(const Unit& unit, uint32_t index, uint32_t group, const Soldier& soldier) {
         this->index = index;
+        this->group = group;
         valid = unit.type != UNIT_MAGE && soldier.healItem == -1 && log.Complete();
         if (!valid || log.GaveBack() || !SameEntries(unit)) return;
         // Nothing ran out: the entries he took from still hold something, and they are
@@ -91,6 +92,7 @@ public:
 
     EquipmentLog log;
     uint32_t index = 0;  // in the roster
+    uint32_t group = 0;  // his, in the army's groups
 
 private:
     struct Entry {
@@ -164,8 +166,8 @@ void Army::BuildSoldiers(const AList& locations, int terrain) {
                 if (added) known->second = groups.AddUnit(unit);
                 unitAt = known->second;
             }
-            const uint32_t group = groups.Begin(unit, race, unitAt);
             const auto groupFirst = static_cast<uint32_t>(roster.Size());
+            uint32_t group = 0;  // of the soldier being built
             for (int i = 0; i < item->num && !zones.Full(); ++i) {
                 const auto index = static_cast<uint32_t>(roster.Size());
                 const Soldier* built = nullptr;
@@ -173,24 +175,32 @@ void Army::BuildSoldiers(const AList& locations, int terrain) {
                 if (!man) {
                     // A monster takes nothing from his unit: every one of the group is
                     // built alike, so all but the first are copies of the first.
-                    if (i > 0) copyOf = groupFirst;
-                    built = i == 0 ? &roster.Add(*unit, terrain, race, none) : &roster.Add(Soldier::SameAs{roster[groupFirst]});
+                    if (i > 0) {
+                        copyOf = groupFirst;
+                        built = &roster.Add(Soldier::SameAs{roster[groupFirst]});
+                    } else {
+                        built = &roster.Add(*unit, terrain, race, none);
+                        group = groups.Begin(unit, race, unitAt, index);
+                    }
                 } else if (first.RepeatsDirectly(race)) {
                     // A copy is of the first man's own unit and race (Forget at every unit).
                     assert(&roster[first.index].unit == unit && roster[first.index].race == race);
                     first.TakeDirectly();
                     copyOf = first.index;
+                    group = first.group;
                     built = &roster.Add(Soldier::SameAs{roster[first.index]});
                 } else if (first.Repeats(*unit, race)) {
                     assert(&roster[first.index].unit == unit && roster[first.index].race == race);
                     first.log.Replay(*unit);
                     copyOf = first.index;
+                    group = first.group;
                     built = &roster.Add(Soldier::SameAs{roster[first.index]});
                 } else {
                     if (!levels) levels.emplace(*unit);
                     first.Observe(*unit, race);
                     built = &roster.Add(*unit, terrain, race, *levels, &first.log);
-                    first.Built(*unit, index, *built);
+                    group = groups.Begin(unit, race, unitAt, index);
+                    first.Built(*unit, index, group, *built);
                 }
                 // A copy has the record of the soldier he copies, but his own index.
                 if (copyOf != recordOf) {

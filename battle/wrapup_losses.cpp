@@ -10,47 +10,101 @@
 
 namespace {
 
-/// Where the soldiers' equipment goes back to. ItemList::AddNum looks for the entry of
-/// the type every time; while the soldiers go home nothing leaves a unit's list but an
-/// entry that falls to 0, and an entry above 0 that is only added to never does, so once
-/// found such an entry is remembered and added to directly, with the same result.
-class ReturnedItems {
+/// What the soldiers give back, group by group. Every soldier of a group gives back what
+/// its first soldier does, in the same order: a copy carries his very equipment, and only
+/// a soldier built in full holds herbs (or treatments), so a group with them is of one.
+/// ItemList::AddNum looks for the entry of the type every time; while the soldiers go home
+/// nothing leaves a unit's list but an entry that falls to 0, and an entry above 0 that is
+/// only added to never does. So once such an entry is found, what comes back of its type
+/// is only counted and added to it at the end, with the same result (an amount above 0
+/// added up stops at the largest amount either way); and once every type a group gives
+/// back has such an entry, its soldiers are only counted.
+class GroupReturns {
 public:
-    explicit ReturnedItems(size_t units) : known(units) {}
-
-    void Give(int unitIndex, Unit& unit, int type, int amount) {
-        Known& k = known[static_cast<size_t>(unitIndex)];
-        for (Entry& e : k.entries) {
-            if (e.type != type) continue;
-            if (amount > 0) {
-                e.item->num = static_cast<int>(std::min<int64_t>(int64_t{e.item->num} + amount, INT32_MAX));
-                return;
-            }
-            e = Entry{};  // an amount of 0 or less may take the entry away
-        }
-        unit.items.AddNum(type, amount);
-        if (amount <= 0) return;
-        for (Item* item = unit.items.First(); item; item = ItemList::Next(item)) {
-            if (item->type != type) continue;
-            if (item->num > 0) {
-                k.entries[k.next] = {type, item};
-                k.next = (k.next + 1) % KNOWN;
-            }
-            return;
+    GroupReturns(const SoldierGroups& groups, const SoldierRoster& roster) : kits(groups.All().size()) {
+        std::vector<uint32_t> unitTallies(groups.Units().size(), NONE);  // the latest tally of each unit
+        for (size_t g = 0; g < kits.size(); ++g) {
+            const SoldierGroups::Group& group = groups.All()[g];
+            Kit& kit = kits[g];
+            kit.begin = static_cast<uint32_t>(returns.size());
+            roster[group.first].ForEachReturn([&](int type, int amount) {
+                uint32_t& latest = unitTallies[static_cast<size_t>(group.unitIndex)];
+                uint32_t t = latest;
+                while (t != NONE && tallies[t].type != type) t = tallies[t].sameUnit;
+                if (t == NONE) {
+                    t = static_cast<uint32_t>(tallies.size());
+                    tallies.push_back({group.unit, type, nullptr, 0, latest});
+                    latest = t;
+                }
+                returns.push_back({amount, t});
+            });
+            kit.end = static_cast<uint32_t>(returns.size());
+            kit.settled = kit.begin == kit.end;
         }
     }
 
+    /// One soldier of the group gives back what he carries.
+    void Give(uint32_t group) {
+        Kit& kit = kits[group];
+        if (kit.settled) {
+            ++kit.counted;
+            return;
+        }
+        bool settled = true;
+        for (uint32_t r = kit.begin; r < kit.end; ++r) {
+            Tally& t = tallies[returns[r].tally];
+            if (t.entry) {
+                t.counted += returns[r].amount;
+                continue;
+            }
+            t.unit->items.AddNum(t.type, returns[r].amount);
+            t.entry = FirstEntry(t.unit->items, t.type);
+            if (t.entry && t.entry->num <= 0) t.entry = nullptr;
+            if (!t.entry) settled = false;
+        }
+        kit.settled = settled;
+    }
+
+    /// Adds what was only counted to the entries.
+    void Finish() {
+        for (const Kit& kit : kits) {
+            if (kit.counted == 0) continue;
+            for (uint32_t r = kit.begin; r < kit.end; ++r)
+                tallies[returns[r].tally].counted += kit.counted * returns[r].amount;
+        }
+        for (const Tally& t : tallies)
+            if (t.entry && t.counted > 0)
+                t.entry->num = static_cast<int>(std::min<int64_t>(int64_t{t.entry->num} + t.counted, INT32_MAX));
+    }
+
 private:
-    static constexpr size_t KNOWN = 4;  // entries remembered per unit, the latest found
-    struct Entry {
-        int type = -1;
-        Item* item = nullptr;
+    static constexpr uint32_t NONE = UINT32_MAX;
+    static Item* FirstEntry(const ItemList& items, int type) {
+        for (Item* item = items.First(); item; item = ItemList::Next(item))
+            if (item->type == type) return item;
+        return nullptr;
+    }
+    // One type given back to one unit.
+    struct Tally {
+        Unit* unit;
+        int type;
+        Item* entry;       // its entry once it holds more than 0, else nullptr
+        int64_t counted;   // given back but not yet added to the entry
+        uint32_t sameUnit;  // the unit's tally before this one, or NONE
     };
-    struct Known {
-        Entry entries[KNOWN];
-        size_t next = 0;
+    struct Return {
+        int amount;
+        uint32_t tally;
     };
-    std::vector<Known> known;  // by the army's unit index
+    struct Kit {
+        uint32_t begin = 0;  // its returns, in their order
+        uint32_t end = 0;
+        int64_t counted = 0;    // soldiers only counted
+        bool settled = false;   // every tally of its returns has its entry
+    };
+    std::vector<Kit> kits;  // by group
+    std::vector<Return> returns;
+    std::vector<Tally> tallies;
 };
 
 /// The same as count calls of items.AddNum(type, share), share above 0: one addition,
@@ -78,20 +132,28 @@ template <typename BeforeDead>
 void Army::SendHome(BeforeDead beforeDead) {
     const int total = Total();
     const int alive = Alive();
-    std::vector<int> dead(groups.All().size(), 0);
-    ReturnedItems returned(groups.Units().size());
+    const std::vector<SoldierGroups::Group>& all = groups.All();
+    std::vector<int> dead(all.size(), 0);
+    GroupReturns returns(groups, roster);
     for (int slot = 0; slot < total; ++slot) {
-        Soldier& soldier = SoldierAt(slot);
         const uint32_t group = groups.GroupOf(zones.IndexAt(slot));
         if (slot >= alive) {
-            beforeDead(soldier);
+            beforeDead(all[group]);
             ++dead[group];
         }
-        const int unitIndex = groups[group].unitIndex;
-        soldier.ForEachReturn([&](int type, int amount) { returned.Give(unitIndex, soldier.unit, type, amount); });
+        returns.Give(group);
     }
-    for (size_t g = 0; g < dead.size(); ++g)
-        if (dead[g] > 0) groups.All()[g].unit->RemoveFigures(groups.All()[g].race, dead[g]);
+    returns.Finish();
+    // Groups of one race of one unit built one after another leave together: count
+    // figures leaving in one step are the same as one at a time.
+    for (size_t g = 0; g < all.size();) {
+        int count = 0;
+        size_t end = g;
+        for (; end < all.size() && all[end].unit == all[g].unit && all[end].race == all[g].race; ++end)
+            count += dead[end];
+        if (count > 0) all[g].unit->RemoveFigures(all[g].race, count);
+        g = end;
+    }
     zones.Clear();
     groups.Clear();
     roster.Clear();
@@ -148,20 +210,20 @@ void Army::FinishWinner(Battle& battle, ItemList& spoils) {
             }
         }
     }
-    SendHome([](const Soldier&) {});
+    SendHome([](const SoldierGroups::Group&) {});
 }
 
 void Army::FinishLoser(Battle& battle, ItemList& spoils) {
     WriteLosses(battle);
     // Only slain wild monsters leave treasure; controlled ones do not.
-    SendHome([&](const Soldier& dead) {
+    SendHome([&](const SoldierGroups::Group& dead) {
         const ItemType* race = ItemTypeAt(dead.race);
-        if (dead.unit.type == UNIT_MONSTER && race && (race->kind & KIND_MONSTER))
+        if (dead.unit->type == UNIT_MONSTER && race && (race->kind & KIND_MONSTER))
             AddMonsterSpoils(spoils, dead.race);
     });
 }
 
 void Army::FinishDraw(Battle& battle) {
     WriteLosses(battle);
-    SendHome([](const Soldier&) {});
+    SendHome([](const SoldierGroups::Group&) {});
 }
