@@ -27,21 +27,21 @@ namespace {
 // as long as none of them would run out.
 class FirstMan {
 public:
-    /// Whether a man of the race may be copied from the first man, taking directly from
-    /// the entries the first man took from.
-    bool RepeatsDirectly(int race) const {
-        if (!direct || race != this->race) return false;
-        for (const Taken& t : taken)
-            if (t.entry->num <= t.count) return false;
-        return true;
+    /// How many men of the race, up to most, may be copied from the first man one after
+    /// another, each taking directly from the entries the first man took from: as long as
+    /// none of them would run out.
+    int DirectCopies(int race, int most) const {
+        if (!direct || race != this->race) return 0;
+        for (const Taken& t : taken) most = std::min(most, (t.entry->num - 1) / t.count);
+        return std::max(most, 0);
     }
-    /// Takes the first man's items directly (after RepeatsDirectly).
-    void TakeDirectly() const {
+    /// Takes the first man's items directly for that many copies (at most DirectCopies).
+    void TakeDirectly(int copies) const {
         for (const Taken& t : taken) {
             // None runs out, so no entry leaves the list and Unit::TakeItem would have
             // found these same entries first.
-            assert(t.entry->num > t.count);
-            t.entry->num -= t.count;
+            assert(t.entry->num > copies * t.count);
+            t.entry->num -= copies * t.count;
         }
     }
     /// Whether a man of the race may be copied from the first man through his log.
@@ -167,53 +167,61 @@ void Army::BuildSoldiers(const AList& locations, int terrain) {
                 unitAt = known->second;
             }
             const auto groupFirst = static_cast<uint32_t>(roster.Size());
-            uint32_t group = 0;  // of the soldier being built
-            for (int i = 0; i < item->num && !zones.Full(); ++i) {
+            uint32_t group = 0;  // of the soldiers being built
+            for (int i = 0; i < item->num && !zones.Full();) {
                 const auto index = static_cast<uint32_t>(roster.Size());
-                const Soldier* built = nullptr;
-                uint32_t copyOf = index;  // the soldier this one copies, else himself
+                // The next soldiers are count copies of the soldier built as copyOf, or
+                // one soldier built in full (copyOf == index).
+                const int most = static_cast<int>(std::min<int64_t>(item->num - i, Total() - int64_t{index}));
+                uint32_t copyOf = index;
+                int count = 1;
                 if (!man) {
                     // A monster takes nothing from his unit: every one of the group is
                     // built alike, so all but the first are copies of the first.
                     if (i > 0) {
                         copyOf = groupFirst;
-                        built = &roster.Add(Soldier::SameAs{roster[groupFirst]});
+                        count = most;
                     } else {
-                        built = &roster.Add(*unit, terrain, race, none);
+                        roster.Add(*unit, terrain, race, none);
                         group = groups.Begin(unit, race, unitAt, index);
                     }
-                } else if (first.RepeatsDirectly(race)) {
+                } else if (const int direct = first.DirectCopies(race, most); direct > 0) {
                     // A copy is of the first man's own unit and race (Forget at every unit).
                     assert(&roster[first.index].unit == unit && roster[first.index].race == race);
-                    first.TakeDirectly();
+                    first.TakeDirectly(direct);
                     copyOf = first.index;
+                    count = direct;
                     group = first.group;
-                    built = &roster.Add(Soldier::SameAs{roster[first.index]});
                 } else if (first.Repeats(*unit, race)) {
                     assert(&roster[first.index].unit == unit && roster[first.index].race == race);
                     first.log.Replay(*unit);
                     copyOf = first.index;
                     group = first.group;
-                    built = &roster.Add(Soldier::SameAs{roster[first.index]});
                 } else {
                     if (!levels) levels.emplace(*unit);
                     first.Observe(*unit, race);
-                    built = &roster.Add(*unit, terrain, race, *levels, &first.log);
+                    const Soldier& built = roster.Add(*unit, terrain, race, *levels, &first.log);
                     group = groups.Begin(unit, race, unitAt, index);
-                    first.Built(*unit, index, group, *built);
+                    first.Built(*unit, index, group, built);
                 }
+                const Soldier& of = roster[copyOf];
+                if (copyOf != index) roster.AddCopies(of, count);
                 // A copy has the record of the soldier he copies, but his own index.
                 if (copyOf != recordOf) {
-                    record = SoldierRecord::Of(*built, index);
+                    record = SoldierRecord::Of(of, index);
                     recordOf = copyOf;
                 }
-                record.index = index;
-                if (built->healCount != 0) healers = true;
-                groups.Join(index, group);
-                if (man && keptBehind)
-                    zones.PlaceBehind(record);
-                else
-                    zones.PlaceFront(record);
+                if (of.healCount != 0) healers = true;
+                const bool behind = man && keptBehind;
+                for (int k = 0; k < count; ++k) {
+                    record.index = index + static_cast<uint32_t>(k);
+                    groups.Join(record.index, group);
+                    if (behind)
+                        zones.PlaceBehind(record);
+                    else
+                        zones.PlaceFront(record);
+                }
+                i += count;
             }
         }
     }
