@@ -53,6 +53,11 @@ public:
     const std::vector<Group>& All() const { return groups; }
     /// Each unit that brought soldiers, once, in the order built.
     const std::vector<Unit*>& Units() const { return units; }
+    /// The bytes of the room taken for the lists.
+    size_t Bytes() const {
+        return groupOf.capacity() * sizeof(uint32_t) + groups.capacity() * sizeof(Group) +
+               units.capacity() * sizeof(Unit*);
+    }
 
 private:
     std::vector<uint32_t> groupOf;  // by roster index

@@ -3,109 +3,13 @@
 #include <vector>
 
 #include "battle/army.h"
+#include "battle/army_room.h"
 #include "battle/battle.h"
 #include "battle/battle_text.h"
 #include "model/model.h"
 #include "rules/rules.h"
 
 namespace {
-
-/// What the soldiers give back, group by group. Every soldier of a group gives back what
-/// its first soldier does, in the same order: a copy carries his very equipment, and only
-/// a soldier built in full holds herbs (or treatments), so a group with them is of one.
-/// ItemList::AddNum looks for the entry of the type every time; while the soldiers go home
-/// nothing leaves a unit's list but an entry that falls to 0, and an entry above 0 that is
-/// only added to never does. So once such an entry is found, what comes back of its type
-/// is only counted and added to it at the end, with the same result (an amount above 0
-/// added up stops at the largest amount either way); and once every type a group gives
-/// back has such an entry, its soldiers are only counted.
-class GroupReturns {
-public:
-    GroupReturns(const SoldierGroups& groups, const SoldierRoster& roster) : kits(groups.All().size()) {
-        std::vector<uint32_t> unitTallies(groups.Units().size(), NONE);  // the latest tally of each unit
-        for (size_t g = 0; g < kits.size(); ++g) {
-            const SoldierGroups::Group& group = groups.All()[g];
-            Kit& kit = kits[g];
-            kit.begin = static_cast<uint32_t>(returns.size());
-            roster[group.first].ForEachReturn([&](int type, int amount) {
-                uint32_t& latest = unitTallies[static_cast<size_t>(group.unitIndex)];
-                uint32_t t = latest;
-                while (t != NONE && tallies[t].type != type) t = tallies[t].sameUnit;
-                if (t == NONE) {
-                    t = static_cast<uint32_t>(tallies.size());
-                    tallies.push_back({group.unit, type, nullptr, 0, latest});
-                    latest = t;
-                }
-                returns.push_back({amount, t});
-            });
-            kit.end = static_cast<uint32_t>(returns.size());
-            kit.settled = kit.begin == kit.end;
-        }
-    }
-
-    /// One soldier of the group gives back what he carries.
-    void Give(uint32_t group) {
-        Kit& kit = kits[group];
-        if (kit.settled) {
-            ++kit.counted;
-            return;
-        }
-        bool settled = true;
-        for (uint32_t r = kit.begin; r < kit.end; ++r) {
-            Tally& t = tallies[returns[r].tally];
-            if (t.entry) {
-                t.counted += returns[r].amount;
-                continue;
-            }
-            t.unit->items.AddNum(t.type, returns[r].amount);
-            t.entry = FirstEntry(t.unit->items, t.type);
-            if (t.entry && t.entry->num <= 0) t.entry = nullptr;
-            if (!t.entry) settled = false;
-        }
-        kit.settled = settled;
-    }
-
-    /// Adds what was only counted to the entries.
-    void Finish() {
-        for (const Kit& kit : kits) {
-            if (kit.counted == 0) continue;
-            for (uint32_t r = kit.begin; r < kit.end; ++r)
-                tallies[returns[r].tally].counted += kit.counted * returns[r].amount;
-        }
-        for (const Tally& t : tallies)
-            if (t.entry && t.counted > 0)
-                t.entry->num = static_cast<int>(std::min<int64_t>(int64_t{t.entry->num} + t.counted, INT32_MAX));
-    }
-
-private:
-    static constexpr uint32_t NONE = UINT32_MAX;
-    static Item* FirstEntry(const ItemList& items, int type) {
-        for (Item* item = items.First(); item; item = ItemList::Next(item))
-            if (item->type == type) return item;
-        return nullptr;
-    }
-    // One type given back to one unit.
-    struct Tally {
-        Unit* unit;
-        int type;
-        Item* entry;       // its entry once it holds more than 0, else nullptr
-        int64_t counted;   // given back but not yet added to the entry
-        uint32_t sameUnit;  // the unit's tally before this one, or NONE
-    };
-    struct Return {
-        int amount;
-        uint32_t tally;
-    };
-    struct Kit {
-        uint32_t begin = 0;  // its returns, in their order
-        uint32_t end = 0;
-        int64_t counted = 0;    // soldiers only counted
-        bool settled = false;   // every tally of its returns has its entry
-    };
-    std::vector<Kit> kits;  // by group
-    std::vector<Return> returns;
-    std::vector<Tally> tallies;
-};
 
 /// The same as count calls of items.AddNum(type, share), share above 0: one addition,
 /// unless the amount held is below 0, when an addition may reach 0 on the way (the entry
@@ -133,8 +37,10 @@ void Army::SendHome(BeforeDead beforeDead) {
     const int total = Total();
     const int alive = Alive();
     const std::vector<SoldierGroups::Group>& all = groups.All();
-    std::vector<int> dead(all.size(), 0);
-    GroupReturns returns(groups, roster);
+    std::vector<int>& dead = room->dead;
+    dead.assign(all.size(), 0);
+    GroupReturns& returns = room->returns;
+    returns.Start(groups, roster);
     for (int slot = 0; slot < total; ++slot) {
         const uint32_t group = groups.GroupOf(zones.IndexAt(slot));
         if (slot >= alive) {
@@ -193,7 +99,8 @@ void Army::FinishWinner(Battle& battle, ItemList& spoils) {
     const std::vector<Unit*>& units = groups.Units();
     if (n > 0) {
         // The living of each unit, who take their shares together.
-        std::vector<int64_t> living(units.size(), 0);
+        std::vector<int64_t>& living = room->living;
+        living.assign(units.size(), 0);
         for (int slot = 0; slot < n; ++slot) ++living[static_cast<size_t>(GroupAt(slot).unitIndex)];
         for (const Item* entry = spoils.First(); entry; entry = ItemList::Next(entry)) {
             const int type = entry->type;
