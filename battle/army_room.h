@@ -21,6 +21,7 @@ struct ArmyRoom {
     std::vector<std::pair<const Unit*, int>> unitIndex;  // each unit's index in the groups, by address
     std::vector<int> dead;         // by group, as the army goes home
     std::vector<int64_t> living;   // by unit index, as the winner shares out the spoils
+    std::vector<int64_t> pieces;   // by unit index, the odd pieces of one spoil
     std::vector<std::pair<int, std::vector<int>>> spoilTypes;  // Army::SpoilTypes, by the kinds asked
     size_t soldiers = 0;    // the most soldiers of an army the room has held
 
@@ -29,6 +30,6 @@ struct ArmyRoom {
     size_t Bytes() const {
         return sizeof(ArmyRoom) + soldiers * sizeof(SoldierRecord) + groups.Bytes() + returns.Bytes() +
                unitIndex.capacity() * sizeof(unitIndex[0]) + dead.capacity() * sizeof(int) +
-               living.capacity() * sizeof(int64_t);
+               (living.capacity() + pieces.capacity()) * sizeof(int64_t);
     }
 };

@@ -102,6 +102,7 @@ void Army::FinishWinner(Battle& battle, ItemList& spoils) {
         // The living of each unit, who take their shares together.
         std::vector<int64_t>& living = room->living;
         living.assign(units.size(), 0);
+        std::vector<int64_t>& pieces = room->pieces;  // of the spoil being shared out, by unit
         for (int slot = 0; slot < n; ++slot) ++living[static_cast<size_t>(GroupAt(slot).unitIndex)];
         for (const Item* entry = spoils.First(); entry; entry = ItemList::Next(entry)) {
             const int type = entry->type;
@@ -112,10 +113,16 @@ void Army::FinishWinner(Battle& battle, ItemList& spoils) {
                 for (size_t u = 0; u < units.size(); ++u)
                     if (living[u] > 0) AddShares(units[u]->items, type, share, living[u]);
             }
+            // The pieces drawn for each unit are added together: one unit's pieces of one
+            // type touch only its entry of the type, whatever the others draw between them.
+            if (amount % n == 0) continue;
+            pieces.assign(units.size(), 0);
             for (int left = amount % n; left > 0; --left) {
                 const int slot = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(n)));
-                GroupAt(slot).unit->items.AddNum(type, 1);
+                ++pieces[static_cast<size_t>(GroupAt(slot).unitIndex)];
             }
+            for (size_t u = 0; u < units.size(); ++u)
+                if (pieces[u] > 0) AddShares(units[u]->items, type, 1, pieces[u]);
         }
     }
     SendHome([](const SoldierGroups::Group&) {});
