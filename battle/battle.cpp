@@ -2,13 +2,20 @@
 
 #include <memory>
 
+#include "battle/battle_memory.h"
 #include "battle/battle_text.h"
 #include "core/text_buffer.h"
 #include "model/model.h"
 #include "rules/rules.h"
 
 Battle::Battle(RandomState& random, BattleText text, BattleMemory* memory)
-    : random(random), memory(memory), keepsText(text == BattleText::Kept) {}
+    : random(random), memory(memory), keepsText(text == BattleText::Kept) {
+    if (memory && keepsText) lines = memory->TakeLines();
+}
+
+Battle::~Battle() {
+    if (memory && keepsText) memory->GiveLines(std::move(lines));
+}
 
 namespace {
 

@@ -18,6 +18,22 @@ public:
     /// Ends the line appended since the last line ended.
     void EndLine() { ends.push_back(text.size()); }
 
+    /// Forgets every line, keeping the room taken so far for the next lines.
+    void Clear() {
+        text.clear();
+        ends.clear();
+    }
+    /// The bytes of room taken for characters and line ends, beyond the characters an
+    /// empty std::string holds in place.
+    size_t RoomBytes() const {
+        return text.capacity() - std::string().capacity() + ends.capacity() * sizeof(size_t);
+    }
+    /// Lets go of the room as well.
+    void Free() {
+        std::string().swap(text);
+        std::vector<size_t>().swap(ends);
+    }
+
     /// Number of characters of all lines, line ends not counted.
     size_t Bytes() const { return text.size(); }
     /// Number of lines, at least 0.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "battle/battle_lines.h"
 #include "battle/soldier.h"
 
 // The soldiers' memory of battles gone, kept by whoever fights battle after battle (the
@@ -13,6 +14,8 @@
 // system when it is freed: a caller fighting many battles paid for that every time, a
 // quarter to a third of a battle of ten thousand a side. It holds two blocks (one per
 // army); the soldiers are always built afresh into them, so the memory changes no result.
+// It also keeps the room the last battle's text took (empty: the next battle writes its
+// own lines into it), so that a battle with its text does not grow that room afresh.
 // One battle at a time may use it: threads fighting at once each own one.
 class BattleMemory {
 public:
@@ -44,15 +47,27 @@ public:
         if (data) std::allocator<Soldier>().deallocate(data, capacity);
     }
 
-    /// Frees the blocks kept.
+    /// The room for a battle's text kept from the battle before, holding no line.
+    BattleLines TakeLines() { return std::move(lines); }
+    /// Takes back the room of a battle's text, its lines forgotten; a room above
+    /// KEPT_BYTES is freed.
+    void GiveLines(BattleLines&& given) {
+        given.Clear();
+        if (given.RoomBytes() <= KEPT_BYTES) lines = std::move(given);
+    }
+
+    /// Frees the blocks and the text's room kept.
     void Release() {
         for (Block& b : blocks) {
             if (b.data) std::allocator<Soldier>().deallocate(b.data, b.capacity);
             b = Block{};
         }
+        lines.Free();
     }
-    /// The bytes of the blocks kept.
-    size_t KeptBytes() const { return (blocks[0].capacity + blocks[1].capacity) * sizeof(Soldier); }
+    /// The bytes of the blocks and of the text's room kept.
+    size_t KeptBytes() const {
+        return (blocks[0].capacity + blocks[1].capacity) * sizeof(Soldier) + lines.RoomBytes();
+    }
 
 private:
     static constexpr size_t KEPT_BYTES = size_t{64} << 20;
@@ -61,4 +76,5 @@ private:
         size_t capacity = 0;
     };
     Block blocks[2];
+    BattleLines lines;  // holding no line
 };
