@@ -117,8 +117,9 @@ private:
     void FinishDecided(Army& loser, Army& winner, const AList& loserLocations);
     /// The casualties of a battle that nobody won.
     void FinishUndecided(Army& attackers, Army& defenders);
-    /// The turn of the waiting soldier of acting in the slot (0 <= slot < Waiting()).
-    void TakeTurn(Army& acting, Army& other, int slot);
+    /// The turns of a round: every waiting soldier of both armies (bothAct) or of the
+    /// first alone acts once, in an order drawn, while both armies live (battle_turns.cpp).
+    void Turns(Army& first, Army& second, bool bothAct);
     /// Makes one Attack call of a special and counts its attacks; returns Attack's result.
     int SpecialStrike(Soldier& soldier, Army& enemy, uint32_t range, int kind, int effect);
 

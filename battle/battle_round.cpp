@@ -18,10 +18,8 @@ void Battle::FreeRound(Army& acting, Army& other) {
 
     acting.BeginRound();
     const int otherBefore = other.Alive();
-    while (acting.Waiting() > 0 && other.Alive() > 0) {
-        const int slot = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(acting.Waiting())));
-        TakeTurn(acting, other, slot);
-    }
+    // Every waiting soldier of the acting side, in an order drawn, while the other side lives.
+    Turns(acting, other, false);
     if (keepsText) {
         AddLossLine(*this, other.Leader(), otherBefore - other.Alive());
         AddLine("");
@@ -39,16 +37,8 @@ void Battle::Round(int number, Army& attackers, Army& defenders) {
     defenders.BeginRound();
     const int attackersBefore = attackers.Alive();
     const int defendersBefore = defenders.Alive();
-    // One draw over both sides' waiting soldiers picks who acts next.
-    while (attackers.Alive() > 0 && defenders.Alive() > 0 &&
-           (attackers.Waiting() > 0 || defenders.Waiting() > 0)) {
-        const int waitingA = attackers.Waiting();
-        const int waitingD = defenders.Waiting();
-        const int g = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(waitingA + waitingD)));
-        Army& acting = g < waitingA ? attackers : defenders;
-        Army& other = g < waitingA ? defenders : attackers;
-        TakeTurn(acting, other, g < waitingA ? g : g - waitingA);
-    }
+    // One draw over both sides' waiting soldiers picks who acts next, while both live.
+    Turns(attackers, defenders, true);
     if (keepsText) {
         AddLossLine(*this, attackers.Leader(), attackersBefore - attackers.Alive());
         AddLossLine(*this, defenders.Leader(), defendersBefore - defenders.Alive());
@@ -56,28 +46,6 @@ void Battle::Round(int number, Army& attackers, Army& defenders) {
     }
     attackers.EndRound();
     defenders.EndRound();
-}
-
-void Battle::TakeTurn(Army& acting, Army& enemy, int waitingSlot) {
-    bool behind = false;
-    const int slot = acting.Act(waitingSlot, behind);
-    const SoldierRecord& r = acting.RecordAt(slot);
-    assert(r == SoldierRecord::Of(acting.SoldierAt(slot), r.index) && "every change to a soldier in the fight refreshes his record");
-    if (r.flags & SoldierRecord::SLOW_TURN) {
-        SoldierTurn(acting.Rounds(), acting.SoldierAt(slot), acting, enemy, behind);
-        return;
-    }
-    // Most turns are normal attacks alone: SoldierTurn's steps for a soldier without a
-    // special or a camel, read from his record without touching his Soldier.
-    int n = r.attacks;
-    if (n < 0) n = (acting.Rounds() % -n == 1) ? 1 : 0;
-    const WeaponType& w = WeaponTypes[r.weaponRow];
-    for (int i = 0; i < n; ++i) {
-        if (behind && !(w.flags & WEAPON_RANGED)) return;
-        ++attacksMade;
-        enemy.NormalAttack(w.attackType, r.attack, w.flags, w.weaponClass, w.mountedTargetBonus);
-        if (enemy.Alive() == 0) return;
-    }
 }
 
 void Battle::SoldierTurn(int round, Soldier& soldier, Army& /*own*/, Army& enemy, bool behind) {

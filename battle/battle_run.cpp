@@ -44,9 +44,8 @@ bool Battle::Run(AList& attackers, AList& defenders) {
     const auto* firstAttacker = static_cast<const Location*>(attackers.Head());
     const auto* firstDefender = static_cast<const Location*>(defenders.Head());
     const int terrain = firstAttacker->region->terrain;
-    const BattleText text = keepsText ? BattleText::Kept : BattleText::Skipped;
-    Army a(random, *firstAttacker->unit, attackers, terrain, memory, text);
-    Army d(random, *firstDefender->unit, defenders, terrain, memory, text);
+    Army a(random, *firstAttacker->unit, attackers, terrain, memory);
+    Army d(random, *firstDefender->unit, defenders, terrain, memory);
 
     // The side with the better tactics strikes first, unanswered.
     if (a.Tactics() > d.Tactics())

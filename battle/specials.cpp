@@ -122,9 +122,9 @@ void Battle::SpecialAttack(Soldier& soldier, Army& enemy) {
 
     if (!keepsText) return;
     if (struck == -1 && row->deflected) {
-        AddLine(soldier, row->deflected);
+        AddLine(soldier.Name(), row->deflected);
         return;
     }
     // Kinds no shield stops never come back deflected; count such a result as none.
-    AddLine(soldier, row->strike, struck < 0 ? 0 : struck, row->strikeEnd);
+    AddLine(soldier.Name(), row->strike, struck < 0 ? 0 : struck, row->strikeEnd);
 }

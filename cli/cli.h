@@ -31,6 +31,10 @@ ExitCode FinishStandardOutput();
 /// failure's code, its message already on standard error.
 ExitCode LoadSetUp(CMainDoc& doc, const std::string& path);
 
+/// Makes the heap ready for a large battle fought once before the program exits: grown in
+/// one large step, on huge pages where the system has them.
+void PrepareBattleHeap();
+
 /// Complains of a battle that was not fought, in the words of RefusalReason; the code
 /// for it (EXIT_CANNOT_RUN, or EXIT_NO_MEMORY for a battle that did not fit into memory).
 ExitCode RefusedBattle(BattleRefusal refusal);

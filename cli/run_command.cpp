@@ -59,6 +59,7 @@ void AddRunCommand(CommandLine& line) {
             ExitCode code = EXIT_DONE;
             if (!OneBattleFile(line, "run", options->files, code)) return code;
             // No "tbs.dat" is read or written (StartUp and ShutDown are never called).
+            PrepareBattleHeap();
             CMainDoc doc;
             doc.SetResultsPath("");
             code = LoadSetUp(doc, options->files.front());

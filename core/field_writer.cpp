@@ -12,6 +12,7 @@ bool FieldWriter::Open(const char* path) {
     Close();
     failed = false;
     errorNumber = 0;
+    pending.clear();
     owned = true;
     if (!path) return false;
     // Binary, so that every platform writes the same CR LF line ends byte for byte.
@@ -23,6 +24,7 @@ bool FieldWriter::Attach(std::FILE* stream) {
     Close();
     failed = false;
     errorNumber = 0;
+    pending.clear();
     file = stream;
     owned = false;
     return file != nullptr;
@@ -32,6 +34,7 @@ bool FieldWriter::Adopt(int descriptor) {
     Close();
     failed = false;
     errorNumber = 0;
+    pending.clear();
     owned = true;
     if (descriptor < 0) return false;
     file = ::fdopen(descriptor, "wb");
@@ -51,7 +54,13 @@ void FieldWriter::Fail() {
 
 void FieldWriter::Put(const char* bytes, std::size_t size) {
     if (!file || failed) return;
-    if (std::fwrite(bytes, 1, size, file) != size) Fail();
+    pending.append(bytes, size);
+    if (pending.size() >= FIELD_WRITE_CHUNK) Drain();
+}
+
+void FieldWriter::Drain() {
+    if (!pending.empty() && std::fwrite(pending.data(), 1, pending.size(), file) != pending.size()) Fail();
+    pending.clear();
 }
 
 void FieldWriter::WriteInt(int32_t number) {
@@ -78,6 +87,7 @@ void FieldWriter::WriteText(const char* text) {
 
 bool FieldWriter::Flush() {
     if (!file) return false;
+    if (!failed) Drain();
     if (!failed && (std::fflush(file) != 0 || std::ferror(file))) Fail();
     return !failed;
 }
@@ -87,5 +97,6 @@ bool FieldWriter::Close() {
     Flush();
     if (owned && std::fclose(file) != 0) Fail();
     file = nullptr;
+    pending.clear();
     return !failed;
 }

@@ -2,13 +2,19 @@
 
 #include "core/astring.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+// Bytes a writer gathers before it hands them to the C library in one write.
+constexpr std::size_t FIELD_WRITE_CHUNK = 64 * 1024;
+
 // Writes one of the game's plain-text files: one value per line, every line
 // ended by CR LF. A save can go to a scratch path first: Close() tells whether
 // every byte reached the file, and only then should it be renamed over the old one.
+// The lines are gathered in chunks of FIELD_WRITE_CHUNK bytes (a battle's results are
+// thousands of short lines, and every call into the C library takes the stream's lock).
 class FieldWriter {
 public:
     FieldWriter() = default;
@@ -49,6 +55,8 @@ public:
 
 private:
     void Put(const char* bytes, std::size_t size);
+    /// Hands the gathered bytes to the stream.
+    void Drain();
 
     /// Marks the writer failed, keeping the first error number.
     void Fail();
@@ -57,4 +65,5 @@ private:
     bool owned = true;  // false for an attached stream, which Close leaves open
     bool failed = false;
     int errorNumber = 0;
+    std::string pending;  // bytes not yet handed to the stream
 };

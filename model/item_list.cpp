@@ -66,7 +66,7 @@ void ItemList::WriteFields(FieldWriter& out) const {
 }
 
 bool ItemList::ReadFields(FieldReader& in) {
-    std::unique_ptr<AString> label(in.ReadString());
+    in.SkipString();  // "Number of Items"
     const int n = in.ReadInt();
     // Deviation: the game keeps two entries of one type from a file as two; a hand-made
     // file of thousands of copies of one entry then costs every lookup (and every man

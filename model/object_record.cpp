@@ -24,7 +24,7 @@ bool Object::ReadFields(FieldReader& in) {
     shownName.reset();
     description.reset();
 
-    std::unique_ptr<AString> label(in.ReadString());
+    in.SkipString();  // "Object"
     number = in.ReadInt();
     type = in.ReadInt();
     // A type the object table does not have is no building.
@@ -43,7 +43,7 @@ bool Object::ReadFields(FieldReader& in) {
     runes = in.ReadInt();
     if (in.Failed()) innerLocation = -1;
 
-    label.reset(in.ReadString());  // "Number of Units in Object"
+    in.SkipString();  // "Number of Units in Object"
     const int n = in.ReadInt();
     for (int i = 0; i < n && !in.Failed(); ++i) {
         auto unit = std::make_unique<Unit>();
@@ -63,7 +63,7 @@ void ObjectList::WriteFields(FieldWriter& out) const {
 }
 
 bool ObjectList::ReadFields(FieldReader& in) {
-    std::unique_ptr<AString> label(in.ReadString());
+    in.SkipString();  // "Number of Objects"
     const int n = in.ReadInt();
     for (int i = 0; i < n && !in.Failed(); ++i) {
         auto object = std::make_unique<Object>();

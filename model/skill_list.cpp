@@ -125,7 +125,7 @@ void SkillList::WriteFields(FieldWriter& out) const {
 }
 
 bool SkillList::ReadFields(FieldReader& in) {
-    std::unique_ptr<AString> label(in.ReadString());
+    in.SkipString();  // "Number of Skills"
     const int n = in.ReadInt();
     // Deviation: the game keeps two entries of one skill from a file as two, and every
     // man who leaves or dies then walks past all of them. A later entry adds its days

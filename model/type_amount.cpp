@@ -5,7 +5,7 @@
 // Items and skills share one layout in the files: a label, read and thrown away unseen,
 // then the type and the amount (or days).
 static bool ReadLabelTypeAmount(FieldReader& in, int& type, int& amount) {
-    std::unique_ptr<AString> label(in.ReadString());
+    in.SkipString();
     type = in.ReadInt();
     amount = in.ReadInt();
     return !in.Failed();

@@ -28,7 +28,7 @@ bool Unit::ReadFields(FieldReader& in) {
     skills.Purge();
     items.Purge();
 
-    std::unique_ptr<AString> label(in.ReadString());
+    in.SkipString();  // "Unit"
     name.reset(in.ReadString());
     // A record cut off before its name still leaves a named unit.
     if (!name) name = std::make_unique<AString>("Unit");
@@ -36,15 +36,15 @@ bool Unit::ReadFields(FieldReader& in) {
     description.reset(in.ReadString());
     if (description && *description == "none") description.reset();
 
-    label.reset(in.ReadString());  // "Number"
+    in.SkipString();  // "Number"
     number = in.ReadInt();
     if (number > 0) *shownName += AString(" (") + AString(number) + AString(")");
     type = in.ReadInt();
     flags = in.ReadInt();
 
-    label.reset(in.ReadString());  // "Items"
+    in.SkipString();  // "Items"
     items.ReadFields(in);
-    label.reset(in.ReadString());  // "Skills"
+    in.SkipString();  // "Skills"
     skills.ReadFields(in);
 
     // A spell the skill table does not have, or one lost to a cut-off file, is no spell.
@@ -63,7 +63,7 @@ void UnitList::WriteFields(FieldWriter& out) const {
 }
 
 bool UnitList::ReadFields(FieldReader& in) {
-    std::unique_ptr<AString> label(in.ReadString());
+    in.SkipString();  // "Number of Units"
     const int n = in.ReadInt();
     for (int i = 0; i < n && !in.Failed(); ++i) {
         auto unit = std::make_unique<Unit>();

@@ -1,6 +1,6 @@
 #include "odds/chart_file.h"
 
-#include <cairo.h>
+#include "odds/cairo_library.h"
 
 #include <algorithm>
 #include <cctype>
@@ -84,24 +84,24 @@ void SvgText(std::string& svg, const ChartText& t, double dy) {
 
 // --- PNG
 
-void SetColour(cairo_t* cr, uint32_t rgb) {
-    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0);
+void SetColour(const CairoLibrary& cairo, cairo_t* cr, uint32_t rgb) {
+    cairo.set_source_rgb(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0);
 }
 
-void CairoLine(cairo_t* cr, const ChartLine& l, double dy) {
+void CairoLine(const CairoLibrary& cairo, cairo_t* cr, const ChartLine& l, double dy) {
     // Half-pixel offsets keep one-pixel lines sharp.
-    cairo_move_to(cr, std::round(l.x1) + 0.5, std::round(l.y1 + dy) + 0.5);
-    cairo_line_to(cr, std::round(l.x2) + 0.5, std::round(l.y2 + dy) + 0.5);
-    cairo_stroke(cr);
+    cairo.move_to(cr, std::round(l.x1) + 0.5, std::round(l.y1 + dy) + 0.5);
+    cairo.line_to(cr, std::round(l.x2) + 0.5, std::round(l.y2 + dy) + 0.5);
+    cairo.stroke(cr);
 }
 
-void CairoText(cairo_t* cr, const ChartText& t, double dy) {
-    cairo_select_font_face(cr, FONT, CAIRO_FONT_SLANT_NORMAL, t.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, t.size);
+void CairoText(const CairoLibrary& cairo, cairo_t* cr, const ChartText& t, double dy) {
+    cairo.select_font_face(cr, FONT, CAIRO_FONT_SLANT_NORMAL, t.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo.set_font_size(cr, t.size);
     cairo_text_extents_t extents;
-    cairo_text_extents(cr, t.text.c_str(), &extents);
+    cairo.text_extents(cr, t.text.c_str(), &extents);
     cairo_font_extents_t font;
-    cairo_font_extents(cr, &font);
+    cairo.font_extents(cr, &font);
     const double w = extents.x_advance;
     const double across = t.horizontal == ChartAlign::Start ? 0 : t.horizontal == ChartAlign::Centre ? -w / 2 : -w;
     // The text's box: from its ascent above the baseline to its descent below.
@@ -109,46 +109,49 @@ void CairoText(cairo_t* cr, const ChartText& t, double dy) {
     const double down = t.vertical == ChartAlign::Start ? font.ascent
                         : t.vertical == ChartAlign::Centre ? font.ascent - box / 2
                                                              : -font.descent;
-    cairo_save(cr);
-    cairo_translate(cr, t.x, t.y + dy);
-    if (t.upright) cairo_rotate(cr, -M_PI / 2);
-    cairo_move_to(cr, across, down);
-    cairo_show_text(cr, t.text.c_str());
-    cairo_restore(cr);
+    cairo.save(cr);
+    cairo.translate(cr, t.x, t.y + dy);
+    if (t.upright) cairo.rotate(cr, -M_PI / 2);
+    cairo.move_to(cr, across, down);
+    cairo.show_text(cr, t.text.c_str());
+    cairo.restore(cr);
 }
 
 bool WritePng(const std::string& path, const std::vector<ChartLayout>& charts, std::string& error) {
+    const CairoLibrary* library = LoadCairo(error);
+    if (!library) return false;
+    const CairoLibrary& cairo = *library;
     const int width = static_cast<int>(std::ceil(PageWidth(charts)));
     const int height = static_cast<int>(std::ceil(PageHeight(charts)));
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy);
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        error = cairo_status_to_string(cairo_surface_status(surface.get()));
+    std::unique_ptr<cairo_surface_t, decltype(cairo.surface_destroy)> surface(
+        cairo.image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo.surface_destroy);
+    if (cairo.surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        error = cairo.status_to_string(cairo.surface_status(surface.get()));
         return false;
     }
-    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
+    std::unique_ptr<cairo_t, decltype(cairo.destroy)> context(cairo.create(surface.get()), cairo.destroy);
     cairo_t* cr = context.get();
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    cairo_set_line_width(cr, 1);
+    cairo.set_source_rgb(cr, 1, 1, 1);
+    cairo.paint(cr);
+    cairo.set_line_width(cr, 1);
     double dy = 0;
     for (const ChartLayout& c : charts) {
-        SetColour(cr, GRID_COLOUR);
-        for (const ChartLine& l : c.grid) CairoLine(cr, l, dy);
-        SetColour(cr, c.barColour);
-        for (const ChartRect& r : c.bars) cairo_rectangle(cr, r.x, r.y + dy, r.width, r.height);
-        cairo_fill(cr);
-        SetColour(cr, AXIS_COLOUR);
-        for (const ChartLine& l : c.axes) CairoLine(cr, l, dy);
-        for (const ChartLine& l : c.ticks) CairoLine(cr, l, dy);
-        SetColour(cr, TEXT_COLOUR);
-        for (const ChartText& t : c.texts) CairoText(cr, t, dy);
+        SetColour(cairo, cr, GRID_COLOUR);
+        for (const ChartLine& l : c.grid) CairoLine(cairo, cr, l, dy);
+        SetColour(cairo, cr, c.barColour);
+        for (const ChartRect& r : c.bars) cairo.rectangle(cr, r.x, r.y + dy, r.width, r.height);
+        cairo.fill(cr);
+        SetColour(cairo, cr, AXIS_COLOUR);
+        for (const ChartLine& l : c.axes) CairoLine(cairo, cr, l, dy);
+        for (const ChartLine& l : c.ticks) CairoLine(cairo, cr, l, dy);
+        SetColour(cairo, cr, TEXT_COLOUR);
+        for (const ChartText& t : c.texts) CairoText(cairo, cr, t, dy);
         dy += c.height;
     }
-    cairo_surface_flush(surface.get());
-    const cairo_status_t written = cairo_surface_write_to_png(surface.get(), path.c_str());
+    cairo.surface_flush(surface.get());
+    const cairo_status_t written = cairo.surface_write_to_png(surface.get(), path.c_str());
     if (written != CAIRO_STATUS_SUCCESS) {
-        error = cairo_status_to_string(written);
+        error = cairo.status_to_string(written);
         return false;
     }
     return true;

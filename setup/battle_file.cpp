@@ -31,7 +31,7 @@ const char* ReadSetUp(FieldReader& in, SetUpRead& read) {
     if (!read.defenderObjects.ReadFields(in)) return "the defenders' buildings";
 
     FormSettings& s = read.settings;
-    std::unique_ptr<AString> label(in.ReadString());  // "Settings", not examined
+    in.SkipString();  // "Settings", not examined
     s.terrain = in.ReadInt();
     if (!ValidTerrain(s.terrain)) s.terrain = 1;
     s.itemAmount = in.ReadInt();

@@ -119,6 +119,41 @@ TEST_F(FieldFile, StringValuesFromEveryShapeOfLine) {
     }
 }
 
+// The reader takes the file in chunks of FIELD_READ_CHUNK bytes: a value, its CR LF or a
+// number cut by the end of a chunk reads as if the file were one piece.
+TEST_F(FieldFile, ValuesAcrossTheReadersChunksReadAsOnePiece) {
+    struct Case { const char* label; std::string tail; size_t before; std::vector<std::string> values; };
+    // The filler line ends `before` bytes ahead of the chunk's end, so the tail starts there.
+    const Case cases[] = {
+        {"value cut in the middle", "abcdef\r\nnext\r\n", 3, {"abcdef", "next"}},
+        {"CR and LF in two chunks", "abc\r\nnext\r\n", 4, {"abc", "next"}},
+        {"lone CR before the cut kept", "ab\rcd\r\n", 3, {"ab\rcd"}},
+        {"value ending the chunk", "abc\r\n", 5, {"abc"}},
+        {"number cut in the middle", "12345\r\n", 2, {"12345"}},
+    };
+    for (const Case& c : cases) {
+        const size_t fillerLength = FIELD_READ_CHUNK - c.before - 2;
+        std::string bytes;
+        for (size_t left = fillerLength; left > 0;) {
+            const size_t line = std::min<size_t>(left, 500);
+            bytes += std::string(line, 'f') + (left > line ? "\n" : "\r\n");
+            left -= line + (left > line ? 1 : 0);
+        }
+        ASSERT_EQ(bytes.size(), FIELD_READ_CHUNK - c.before) << c.label;
+        WriteBytes(bytes + c.tail);
+        std::vector<std::string> values = ReadAllStrings();
+        ASSERT_FALSE(values.empty()) << c.label;
+        values.erase(values.begin(), values.end() - static_cast<std::ptrdiff_t>(c.values.size()));
+        EXPECT_EQ(values, c.values) << c.label;
+    }
+    // And as a number.
+    WriteBytes(std::string(FIELD_READ_CHUNK - 2, '\n') + "-12345\r\n");
+    FieldReader reader;
+    ASSERT_TRUE(reader.Open(path));
+    EXPECT_EQ(reader.ReadInt(), -12345);
+    EXPECT_FALSE(reader.Failed());
+}
+
 TEST_F(FieldFile, IntegerValues) {
     struct Case { const char* label; std::string bytes; int32_t value; bool failed; };
     const Case cases[] = {

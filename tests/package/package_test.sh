@@ -23,7 +23,7 @@ deb=$(echo "$scratch"/cpack/tbattlesim_*.deb)
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort >"$scratch/contents"
 diff -u "$source/tests/package/deb-contents.txt" "$scratch/contents" || fail "the package holds other files"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libstdc++6 libwxgtk3.2-1 libwxbase3.2-1; do
+for lib in libc6 libstdc++6 libwxgtk3.2-1 libwxbase3.2-1 libcairo2; do
   [[ $depends == *"$lib "* ]] || fail "Depends lacks $lib: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
