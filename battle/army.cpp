@@ -32,8 +32,8 @@ int64_t Army::SoldierCount(const AList& locations) {
 }
 
 Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrain, BattleMemory* memory,
-           BattleText text)
-    : random(random), named(text == BattleText::Kept), leader(leader) {
+           BattleText /*text*/)
+    : random(random), leader(leader) {
     // Count the soldiers and start every unit's casualty count afresh.
     int64_t count = 0;
     for (AListElem* e = locations.Head(); e; e = AList::NextOf(e)) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/army_zones.h"
+#include "battle/blow.h"
 #include "battle/battle.h"
 #include "battle/shield_list.h"
 #include "battle/soldier.h"
@@ -27,8 +28,8 @@ public:
     /// The side made of the units of a list of Location, led by leader, fighting in the
     /// TerrainTypes row terrain; every chance of its attacks and healing comes from random.
     /// Its soldiers live in a block of the memory when one is lent (it must outlive the
-    /// army), else in memory of its own. For a battle without its text the soldiers have
-    /// no names: every copy of a name is a shared count raised and lowered again.
+    /// army), else in memory of its own. Whether the battle keeps its text changes nothing
+    /// here: the soldiers hold no names (Soldier::Name).
     Army(RandomState& random, Unit& leader, const AList& locations, int terrain, BattleMemory* memory = nullptr,
          BattleText text = BattleText::Kept);
     Army(const Army&) = delete;
@@ -80,6 +81,11 @@ public:
     int Act(int slot, bool& behind) { return zones.Act(slot, behind); }
     /// What a turn and an attack read of the soldier in the slot (0 <= slot < Total()).
     const SoldierRecord& RecordAt(int slot) const { return zones.RecordAt(slot); }
+    /// The bounds of the zones and the slots, for the round's turns to hold while they
+    /// fight (battle_turns.cpp); they hand the bounds back before anything else looks at
+    /// the army.
+    ZoneBounds& Bounds() { return zones.Bounds(); }
+    SoldierRecord* Slots() { return zones.Slots(); }
     /// Lets every living soldier wait again for the next round.
     void EndRound() { zones.EndRound(); }
 
@@ -96,8 +102,29 @@ public:
     /// The same as Attack(0, 1, kind, level, flags, weaponClass, 0, mountedTargetBonus):
     /// one normal attack, which wounds; every soldier's turn makes them.
     void NormalAttack(int kind, int level, int flags, int weaponClass, int mountedTargetBonus);
+    /// Whether a shield of this side stands against attacks of the kind (only energy,
+    /// spirit, weather and missile attacks are ever measured against one).
+    bool Shielded(int kind) const {
+        return (kind == Energy || kind == Spirit || kind == Weather || kind == Missile) && shields.Strongest(kind);
+    }
+    /// One normal attack on this side when no shield stands against it (Attack's steps for
+    /// one wound, without its calls), on the given bounds of its zones and its slots (its
+    /// own, or those the round's turns hold), drawing from random (a RandomState or
+    /// RandomDraws): the target, then GetsThrough and the armour; a wound kills. True
+    /// when it struck home (killing or not).
+    template <typename Random>
+    bool NormalBlow(ZoneBounds& bounds, SoldierRecord* slots, Random& random, const Blow& blow);
     /// One hit on the soldier in the slot; a soldier who dies moves to the dead.
     void Kill(int slot);
+    /// One hit on the soldier of the record: true when it kills him, his unit's casualty
+    /// counted; the caller moves him to the dead. An invulnerable soldier takes none.
+    /// (These two are inline, in normal_blow.h.)
+    inline bool Wound(const SoldierRecord& target);
+    /// The defense of the soldier of the record against the kind (0 for Certain).
+    int DefenseOf(const SoldierRecord& target, int kind) const {
+        if (kind < 0 || kind >= DEFENSE_COUNT) return 0;
+        return (target.flags & SoldierRecord::WIDE) ? roster[target.index].defense[kind] : int{target.defense[kind]};
+    }
     /// Copies the soldier in the slot into his SoldierRecord again, after a change to the
     /// fields a turn or an attack reads of him.
     void Refresh(int slot) { zones.RecordAt(slot) = SoldierRecord::Of(SoldierAt(slot), zones.IndexAt(slot)); }
@@ -126,8 +153,6 @@ private:
     /// in the zones, front soldiers from the first slot up, those kept behind from the
     /// last one down (army_build.cpp).
     void BuildSoldiers(const AList& locations, int terrain);
-    /// Whether an attack gets through to the target, before any armour (the coin and the contest).
-    bool GetsThrough(const SoldierRecord& target, int kind, int level, int flags, int mountedTargetBonus);
     /// One attack on a chosen target; true when it struck home.
     bool Strike(int slot, int kind, int level, int flags, int weaponClass, int effect,
                 int mountedTargetBonus);
@@ -144,7 +169,6 @@ private:
     ArmyZones zones;        // where each of them stands
     SoldierGroups groups;   // the unit and race each came from
     bool healers = false;   // some soldier was built with treatments to give
-    bool named = true;      // whether the soldiers have names
     Unit& leader;
     ShieldList shields;
     int rounds = 0;

@@ -2,6 +2,7 @@
 
 #include "battle/army.h"
 #include "battle/contest.h"
+#include "battle/normal_blow.h"
 #include "core/random.h"
 #include "model/unit.h"
 #include "rules/rules.h"
@@ -24,6 +25,23 @@ bool IsMonster(int race) {
 bool IsUndead(int race) { return race >= I_SKELETON && race <= I_LICH; }
 bool IsDemon(int race) { return race >= I_IMP && race <= I_BALROG; }
 
+// Whether the special (0 for a normal attack) may strike anyone, whoever he is: those
+// that choose their victims are listed in Army::IsValidTarget.
+bool StrikesAnyone(int special) {
+    switch (special) {
+    case SPECIAL_FEAR:
+    case SPECIAL_EARTHQUAKE:
+    case SPECIAL_DISPEL_ILLUSIONS:
+    case SPECIAL_STORM:
+    case SPECIAL_BLACK_WIND:
+    case SPECIAL_BANISH_UNDEAD:
+    case SPECIAL_BANISH_DEMONS:
+        return false;
+    default:
+        return true;
+    }
+}
+
 }  // namespace
 
 int Army::ChooseTarget(int special) {
@@ -32,19 +50,14 @@ int Army::ChooseTarget(int special) {
     for (int tries = 0; tries < 10; ++tries) {
         const int r = zones.FrontSlot(static_cast<int>(RandomBelow(random, static_cast<uint32_t>(n))));
         // A normal attack may strike anyone.
-        if (special == 0 || IsValidTarget(special, r)) return r;
+        if (StrikesAnyone(special) || IsValidTarget(special, r)) return r;
     }
     return -1;
 }
 
 void Army::Kill(int slot) {
     if (slot < 0 || slot >= Alive()) return;
-    const SoldierRecord& record = zones.RecordAt(slot);
-    if (record.flags & SoldierRecord::INVULNERABLE) return;
-    Soldier& s = roster[record.index];
-    if (--s.hits > 0) return;
-    s.unit.casualties++;
-    zones.Bury(slot);
+    if (Wound(zones.RecordAt(slot))) zones.Bury(slot);
 }
 
 bool Army::IsValidTarget(int special, int slot) const {
@@ -84,32 +97,27 @@ int Army::Attack(int special, int count, int kind, int level, int flags, int wea
         }
     }
     int struck = 0;
+    if (effect == 0 && StrikesAnyone(special)) {
+        // Wounds that may strike anyone: ChooseTarget takes the first soldier drawn, and
+        // Strike is a normal blow. A fireball or a lightning strike makes dozens of them,
+        // so they are made with the generator's place and the zone bounds held in
+        // locals, as the round's turns do; once nobody is left, none would draw.
+        RandomDraws draws(random);
+        ZoneBounds bounds = zones.Bounds();
+        SoldierRecord* slots = zones.Slots();
+        const Blow blow{kind, level, flags, weaponClass, mountedTargetBonus};
+        for (int i = 0; i < count && bounds.alive > 0; ++i)
+            if (NormalBlow(bounds, slots, draws, blow)) ++struck;
+        draws.Put();
+        zones.Bounds() = bounds;
+        return struck;
+    }
     for (int i = 0; i < count; ++i) {
         const int target = ChooseTarget(special);
         if (target == -1) continue;
         if (Strike(target, kind, level, flags, weaponClass, effect, mountedTargetBonus)) ++struck;
     }
     return struck;
-}
-
-// Whether an attack of the level gets through to the target: his defense against the
-// kind, the reach of both weapons and his mount weigh in. Draws, in this order: the coin
-// (unless the attack has none), then the contest; a Certain attack draws nothing.
-inline bool Army::GetsThrough(const SoldierRecord& target, int kind, int level, int flags, int mountedTargetBonus) {
-    int d = 0;
-    if (kind >= 0 && kind < DEFENSE_COUNT)
-        d = (target.flags & SoldierRecord::WIDE) ? roster[target.index].defense[kind] : int{target.defense[kind]};
-    int l = level;
-    if ((flags & WEAPON_PIERCING) && d > 0) d = 0;
-    // The longer weapon has the better of the exchange.
-    const int reach = SoldierRecord::ReachOf(flags);
-    if (target.reach < reach) l += 1;
-    if (target.reach > reach) d += 1;
-    if (target.flags & SoldierRecord::MOUNTED) l += mountedTargetBonus;
-
-    if (kind == Certain) return true;
-    if (!(flags & WEAPON_NO_COIN) && RandomBelow(random, 2) != 0) return false;
-    return WinsContest(random, l, d);
 }
 
 // One attack on the soldier in the slot, from his SoldierRecord (his Soldier is touched
@@ -120,7 +128,8 @@ bool Army::Strike(int slot, int kind, int level, int flags, int weaponClass, int
     const SoldierRecord& target = zones.RecordAt(slot);
     assert(target == SoldierRecord::Of(roster[target.index], target.index) &&
            "every change to a soldier in the fight refreshes his record");
-    if (!GetsThrough(target, kind, level, flags, mountedTargetBonus)) return false;
+    const Blow blow{kind, level, flags, weaponClass, mountedTargetBonus};
+    if (!GetsThrough(random, target, DefenseOf(target, kind), blow)) return false;
     if (effect == 0) {
         if (ArmorSaves(ArmorTypes[target.armorRow], random, weaponClass)) return false;
         Kill(slot);
@@ -135,19 +144,9 @@ bool Army::Strike(int slot, int kind, int level, int flags, int weaponClass, int
 
 void Army::NormalAttack(int kind, int level, int flags, int weaponClass, int mountedTargetBonus) {
     // A shield raised against the kind: the whole of Attack.
-    if ((kind == Energy || kind == Spirit || kind == Weather || kind == Missile) && shields.Strongest(kind)) {
+    if (Shielded(kind)) {
         Attack(0, 1, kind, level, flags, weaponClass, 0, mountedTargetBonus);
         return;
     }
-    // Else Attack's steps for one wound: ChooseTarget of a normal attack (one draw), then
-    // Strike, without the calls.
-    const int n = zones.FrontOrFallBack();
-    if (n == 0) return;
-    const int slot = zones.FrontSlot(static_cast<int>(RandomBelow(random, static_cast<uint32_t>(n))));
-    const SoldierRecord& target = zones.RecordAt(slot);
-    assert(target == SoldierRecord::Of(roster[target.index], target.index) &&
-           "every change to a soldier in the fight refreshes his record");
-    if (!GetsThrough(target, kind, level, flags, mountedTargetBonus)) return;
-    if (ArmorSaves(ArmorTypes[target.armorRow], random, weaponClass)) return;
-    Kill(slot);
+    NormalBlow(zones.Bounds(), zones.Slots(), random, Blow{kind, level, flags, weaponClass, mountedTargetBonus});
 }

@@ -174,7 +174,7 @@ void Army::BuildSoldiers(const AList& locations, int terrain) {
                     // A monster takes nothing from his unit: every one of the group is
                     // built alike, so all but the first are copies of the first.
                     if (i > 0) copyOf = groupFirst;
-                    built = i == 0 ? &roster.Add(*unit, terrain, race, none, nullptr, named) : &roster.Add(Soldier::SameAs{roster[groupFirst]});
+                    built = i == 0 ? &roster.Add(*unit, terrain, race, none) : &roster.Add(Soldier::SameAs{roster[groupFirst]});
                 } else if (first.RepeatsDirectly(race)) {
                     // A copy is of the first man's own unit and race (Forget at every unit).
                     assert(&roster[first.index].unit == unit && roster[first.index].race == race);
@@ -189,7 +189,7 @@ void Army::BuildSoldiers(const AList& locations, int terrain) {
                 } else {
                     if (!levels) levels.emplace(*unit);
                     first.Observe(*unit, race);
-                    built = &roster.Add(*unit, terrain, race, *levels, &first.log, named);
+                    built = &roster.Add(*unit, terrain, race, *levels, &first.log);
                     first.Built(*unit, index, *built);
                 }
                 // A copy has the record of the soldier he copies, but his own index.

@@ -7,22 +7,22 @@ void ArmyZones::Open(int total) {
     slots.assign(static_cast<size_t>(total), SoldierRecord{});
     this->total = total;
     placedFront = placedBehind = 0;
-    frontWaitingEnd = waitingEnd = frontActedEnd = alive = 0;
+    bounds = ZoneBounds{};
 }
 
 void ArmyZones::Close() {
     // Slots never filled (a side cut short) are not counted.
     assert(Full());
-    frontWaitingEnd = placedFront;
-    waitingEnd = frontActedEnd = alive = total;
+    bounds.frontWaitingEnd = placedFront;
+    bounds.waitingEnd = bounds.frontActedEnd = bounds.alive = total;
     if (FrontCount() == 0) {
-        frontWaitingEnd = waitingEnd;
-        frontActedEnd = alive;
+        bounds.frontWaitingEnd = bounds.waitingEnd;
+        bounds.frontActedEnd = bounds.alive;
     }
 }
 
 void ArmyZones::Clear() {
     slots.clear();
-    placedFront = placedBehind = 0;
-    frontWaitingEnd = waitingEnd = frontActedEnd = alive = total = 0;
+    placedFront = placedBehind = total = 0;
+    bounds = ZoneBounds{};
 }

@@ -21,6 +21,41 @@
 // Only front soldiers can be struck. Every zone change is a fixed number of swaps of
 // two slots and moves of the bounds; the soldiers themselves stay where they were built,
 // and their records move with the slots, so that a slot drawn at random is read at once.
+// The bounds of the zones below, the only part of them a turn changes: every zone change
+// is a fixed number of moves of slots and of these bounds. They are kept apart from the
+// slots so that the round's turns can hold both armies' bounds in locals while they
+// fight (battle_turns.cpp) and hand them back after, with the same steps as here.
+struct ZoneBounds {
+    int frontWaitingEnd = 0;
+    int waitingEnd = 0;
+    int frontActedEnd = 0;
+    int alive = 0;
+
+    /// The living soldiers that can be struck.
+    int FrontCount() const { return frontWaitingEnd + (frontActedEnd - waitingEnd); }
+    /// The slot of the r-th front soldier (0 <= r < FrontCount()): the waiting behind
+    /// soldiers lie between the two front zones and are skipped.
+    int FrontSlot(int r) const { return r >= frontWaitingEnd ? r + (waitingEnd - frontWaitingEnd) : r; }
+    /// ArmyZones::Act on the slots.
+    inline int Act(SoldierRecord* slots, int slot, bool& behind);
+    /// ArmyZones::FrontOrFallBack.
+    int FrontOrFallBack() {
+        if (FrontCount() == 0) {
+            frontActedEnd = alive;
+            frontWaitingEnd = waitingEnd;
+        }
+        return FrontCount();
+    }
+    /// ArmyZones::Bury on the slots.
+    inline void Bury(SoldierRecord* slots, int slot);
+    /// ArmyZones::EndRound.
+    void EndRound() {
+        frontWaitingEnd = frontActedEnd;
+        waitingEnd = alive;
+        frontActedEnd = alive;
+    }
+};
+
 class ArmyZones {
 public:
     // --- arranging the soldiers as they are built
@@ -50,62 +85,56 @@ public:
     /// The record of the soldier in the slot (0 <= slot < Total()).
     SoldierRecord& RecordAt(int slot) { return slots[static_cast<size_t>(slot)]; }
     const SoldierRecord& RecordAt(int slot) const { return slots[static_cast<size_t>(slot)]; }
+    /// Every slot, Total() of them, for the round's turns to work on.
+    SoldierRecord* Slots() { return slots.data(); }
     int Total() const { return total; }
-    int Alive() const { return alive; }
+    int Alive() const { return bounds.alive; }
     /// Front and behind soldiers that have not acted this round.
-    int Waiting() const { return waitingEnd; }
-    int FrontWaitingEnd() const { return frontWaitingEnd; }
-    int FrontActedEnd() const { return frontActedEnd; }
+    int Waiting() const { return bounds.waitingEnd; }
+    int FrontWaitingEnd() const { return bounds.frontWaitingEnd; }
+    int FrontActedEnd() const { return bounds.frontActedEnd; }
     /// The living soldiers that can be struck.
-    int FrontCount() const { return frontWaitingEnd + (frontActedEnd - waitingEnd); }
-    /// The slot of the r-th front soldier (0 <= r < FrontCount()): the waiting behind
-    /// soldiers lie between the two front zones and are skipped.
-    int FrontSlot(int r) const { return r >= frontWaitingEnd ? r + (waitingEnd - frontWaitingEnd) : r; }
+    int FrontCount() const { return bounds.FrontCount(); }
+    /// The slot of the r-th front soldier (0 <= r < FrontCount()).
+    int FrontSlot(int r) const { return bounds.FrontSlot(r); }
+    /// The bounds of the zones, for the round's turns to hold apart and hand back.
+    ZoneBounds& Bounds() { return bounds; }
 
     // --- zone changes
     /// Moves the waiting soldier in the slot (0 <= slot < Waiting()) to those who have
     /// acted; returns his new slot and sets behind when he stands behind.
-    int Act(int slot, bool& behind);
+    int Act(int slot, bool& behind) { return bounds.Act(slots.data(), slot, behind); }
     /// The front soldiers that can be struck; when the front has fallen, the behind line
     /// becomes the front for good first.
-    int FrontOrFallBack();
+    int FrontOrFallBack() { return bounds.FrontOrFallBack(); }
     /// Moves the living soldier in the slot to the dead.
-    void Bury(int slot);
+    void Bury(int slot) { bounds.Bury(slots.data(), slot); }
     /// Brings the dead soldier in the slot (Alive() <= slot < Total()) back to the living.
     void Revive(int slot) {
-        assert(slot >= alive && slot < total);
-        Swap(slot, alive);
-        ++alive;
+        assert(slot >= bounds.alive && slot < total);
+        std::swap(slots[static_cast<size_t>(slot)], slots[static_cast<size_t>(bounds.alive)]);
+        ++bounds.alive;
     }
     /// Lets every living soldier wait again for the next round.
-    void EndRound() {
-        frontWaitingEnd = frontActedEnd;
-        waitingEnd = alive;
-        frontActedEnd = alive;
-    }
+    void EndRound() { bounds.EndRound(); }
 
 private:
-    void Swap(int a, int b) { std::swap(slots[static_cast<size_t>(a)], slots[static_cast<size_t>(b)]); }
-
     std::vector<SoldierRecord> slots;  // total slots, each the record of its soldier
+    ZoneBounds bounds;
     int placedFront = 0;
     int placedBehind = 0;
-    int frontWaitingEnd = 0;
-    int waitingEnd = 0;
-    int frontActedEnd = 0;
-    int alive = 0;
     int total = 0;
 };
 
 // Every turn and every death moves soldiers between zones, so these are inline.
 
-inline int ArmyZones::Act(int slot, bool& behind) {
+inline int ZoneBounds::Act(SoldierRecord* slots, int slot, bool& behind) {
     assert(slot >= 0 && slot < waitingEnd);
     if (slot < frontWaitingEnd) {
         // A front soldier: the last waiting front soldier fills the gap, the last
         // waiting behind soldier fills his place, and the actor closes the behind zone.
-        Swap(slot, frontWaitingEnd - 1);
-        Swap(frontWaitingEnd - 1, waitingEnd - 1);
+        std::swap(slots[slot], slots[frontWaitingEnd - 1]);
+        std::swap(slots[frontWaitingEnd - 1], slots[waitingEnd - 1]);
         --frontWaitingEnd;
         --waitingEnd;
         behind = false;
@@ -113,37 +142,29 @@ inline int ArmyZones::Act(int slot, bool& behind) {
     }
     // A behind soldier: the last waiting one fills the gap, the last front soldier who
     // has acted fills his place, and the actor joins the behind soldiers who have acted.
-    Swap(slot, waitingEnd - 1);
-    Swap(waitingEnd - 1, frontActedEnd - 1);
+    std::swap(slots[slot], slots[waitingEnd - 1]);
+    std::swap(slots[waitingEnd - 1], slots[frontActedEnd - 1]);
     --waitingEnd;
     --frontActedEnd;
     behind = true;
     return frontActedEnd;
 }
 
-inline int ArmyZones::FrontOrFallBack() {
-    if (FrontCount() == 0) {
-        frontActedEnd = alive;
-        frontWaitingEnd = waitingEnd;
-    }
-    return FrontCount();
-}
-
-inline void ArmyZones::Bury(int slot) {
+inline void ZoneBounds::Bury(SoldierRecord* slots, int slot) {
     assert(slot >= 0 && slot < alive);
     // Carry the dead soldier to the end of each zone in turn, keeping every zone whole.
     if (slot < frontWaitingEnd) {
-        Swap(slot, frontWaitingEnd - 1);
+        std::swap(slots[slot], slots[frontWaitingEnd - 1]);
         slot = --frontWaitingEnd;
     }
     if (slot < waitingEnd) {
-        Swap(slot, waitingEnd - 1);
+        std::swap(slots[slot], slots[waitingEnd - 1]);
         slot = --waitingEnd;
     }
     if (slot < frontActedEnd) {
-        Swap(slot, frontActedEnd - 1);
+        std::swap(slots[slot], slots[frontActedEnd - 1]);
         slot = --frontActedEnd;
     }
-    Swap(slot, alive - 1);
+    std::swap(slots[slot], slots[alive - 1]);
     --alive;
 }

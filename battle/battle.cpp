@@ -7,24 +7,20 @@
 #include "model/model.h"
 #include "rules/rules.h"
 
+Battle::Battle(RandomState& random, BattleText text, BattleMemory* memory)
+    : random(random), memory(memory), keepsText(text == BattleText::Kept) {}
+
 namespace {
 
 /// One line per unit of the side: its forces as the battle report lists them.
 void WriteForces(Battle& battle, const AList& side) {
     for (const AListElem* e = side.Head(); e; e = AList::NextOf(e)) {
         const Unit* unit = static_cast<const Location*>(e)->unit;
-        if (unit) battle.AddLine(*unit->BattleLine());
+        if (unit) battle.WriteLine([unit](std::string& out) { unit->AppendBattleLine(out); });
     }
 }
 
 }  // namespace
-
-Battle::Battle(RandomState& random, BattleText text, BattleMemory* memory)
-    : random(random), memory(memory), keepsText(text == BattleText::Kept) {}
-
-void Battle::AddLine(const AString& text) {
-    if (keepsText) lines.Append(new AString(text));
-}
 
 void Battle::WriteSides(const AList& attackers, const AList& defenders) {
     if (!keepsText) return;
@@ -34,8 +30,8 @@ void Battle::WriteSides(const AList& attackers, const AList& defenders) {
 
     const TerrainType* terrain = firstAttacker->region ? TerrainTypeAt(firstAttacker->region->terrain) : nullptr;
     // The article is always "a", even before a vowel: "in a ocean region!".
-    AddLine(ShownName(*firstAttacker->unit) + " attacks " + ShownName(*firstDefender->unit) + " in a " +
-            (terrain ? terrain->name : "") + " region!");
+    AddLine(ShownName(*firstAttacker->unit), " attacks ", ShownName(*firstDefender->unit), " in a ",
+            terrain ? terrain->name : "", " region!");
     AddLine("");
     AddLine("Attackers:");
     WriteForces(*this, attackers);
@@ -46,6 +42,10 @@ void Battle::WriteSides(const AList& attackers, const AList& defenders) {
 }
 
 void Battle::WriteReport(TextBuffer& buffer) const {
-    for (const AListElem* e = lines.Head(); e; e = AList::NextOf(e))
-        buffer.WriteWrapped(*static_cast<const AString*>(e));
+    // Room for the text, every line's end and the continuation lines' indentation (two
+    // spaces and a line end for at most every 50 characters), taken at once instead of
+    // growing the buffer step by step.
+    const int64_t bytes = static_cast<int64_t>(lines.Bytes());
+    buffer.Reserve(bytes + lines.Count() + 3 * (bytes / 50));
+    for (int32_t i = 0; i < lines.Count(); ++i) buffer.WriteWrapped(lines[i]);
 }

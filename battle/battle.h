@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
+#include "battle/battle_lines.h"
 #include "core/alist.h"
 #include "core/astring.h"
 #include "core/random.h"
+#include "core/text_append.h"
 
 class Army;
 class BattleMemory;
@@ -63,8 +65,23 @@ public:
     void WriteReport(TextBuffer& buffer) const;
 
     // --- the pieces of a battle (battle_round.cpp, specials.cpp, shields_cast.cpp, spoils.cpp)
-    /// Appends a copy of the text as the next line.
-    void AddLine(const AString& text);
+    /// Appends the pieces (texts, AStrings and whole numbers), one after the other, as
+    /// the next line; nothing when the battle keeps no text.
+    template <typename... Pieces>
+    void AddLine(const Pieces&... pieces) {
+        if (!keepsText) return;
+        std::string& out = lines.Open();
+        (AppendText(out, pieces), ...);
+        lines.EndLine();
+    }
+    /// Appends the line that write(std::string& out) appends to out, for a line of as
+    /// many pieces as there are units or items; nothing when the battle keeps no text.
+    template <typename Write>
+    void WriteLine(Write write) {
+        if (!keepsText) return;
+        write(lines.Open());
+        lines.EndLine();
+    }
     /// One round in which only the acting army strikes.
     void FreeRound(Army& acting, Army& other);
     /// Numbered round i: every soldier of both sides acts once, in a random interleaved order.
@@ -81,8 +98,8 @@ public:
 
     /// The generator every draw of this battle comes from.
     RandomState& Random() const { return random; }
-    /// The lines written so far, each an AString.
-    const AList& Lines() const { return lines; }
+    /// The lines written so far.
+    const BattleLines& Lines() const { return lines; }
     /// Attacks made so far: normal strikes, camel charges and every attack of a special.
     int64_t AttacksMade() const { return attacksMade; }
     /// Whether lines are kept; with BattleText::Skipped, AddLine keeps nothing.
@@ -99,12 +116,13 @@ private:
     void FinishDecided(Army& loser, Army& winner, const AList& loserLocations);
     /// The casualties of a battle that nobody won.
     void FinishUndecided(Army& attackers, Army& defenders);
-    /// The turn of the waiting soldier of acting in the slot (0 <= slot < Waiting()).
-    void TakeTurn(Army& acting, Army& other, int slot);
+    /// The turns of a round: every waiting soldier of both armies (bothAct) or of the
+    /// first alone acts once, in an order drawn, while both armies live (battle_turns.cpp).
+    void Turns(Army& first, Army& second, bool bothAct);
     /// Makes one Attack call of a special and counts its attacks; returns Attack's result.
     int SpecialStrike(Soldier& soldier, Army& enemy, uint32_t range, int kind, int effect);
 
-    AList lines;  // the battle text, one AString per line
+    BattleLines lines;  // the battle text
     RandomState& random;
     BattleMemory* memory = nullptr;  // not owned
     bool keepsText = true;

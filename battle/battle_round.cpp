@@ -9,7 +9,7 @@
 #include "rules/rules.h"
 
 void Battle::FreeRound(Army& acting, Army& other) {
-    if (keepsText) AddLine(ShownName(acting.Leader()) + " gets a free round of attacks.");
+    if (keepsText) AddLine(ShownName(acting.Leader()), " gets a free round of attacks.");
     // A free round starts both sides' shields afresh.
     acting.Shields().Purge();
     CastShields(acting);
@@ -18,19 +18,17 @@ void Battle::FreeRound(Army& acting, Army& other) {
 
     acting.BeginRound();
     const int otherBefore = other.Alive();
-    while (acting.Waiting() > 0 && other.Alive() > 0) {
-        const int slot = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(acting.Waiting())));
-        TakeTurn(acting, other, slot);
-    }
+    // Every waiting soldier of the acting side, in an order drawn, while the other side lives.
+    Turns(acting, other, false);
     if (keepsText) {
-        AddLine(LossLine(other.Leader(), otherBefore - other.Alive()));
+        AddLossLine(*this, other.Leader(), otherBefore - other.Alive());
         AddLine("");
     }
     acting.EndRound();
 }
 
 void Battle::Round(int number, Army& attackers, Army& defenders) {
-    if (keepsText) AddLine(AString("Round ") + AString(number) + ":");
+    if (keepsText) AddLine("Round ", number, ":");
     // Shields of earlier rounds stay up until an attack breaks them.
     CastShields(attackers);
     CastShields(defenders);
@@ -39,45 +37,15 @@ void Battle::Round(int number, Army& attackers, Army& defenders) {
     defenders.BeginRound();
     const int attackersBefore = attackers.Alive();
     const int defendersBefore = defenders.Alive();
-    // One draw over both sides' waiting soldiers picks who acts next.
-    while (attackers.Alive() > 0 && defenders.Alive() > 0 &&
-           (attackers.Waiting() > 0 || defenders.Waiting() > 0)) {
-        const int waitingA = attackers.Waiting();
-        const int waitingD = defenders.Waiting();
-        const int g = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(waitingA + waitingD)));
-        Army& acting = g < waitingA ? attackers : defenders;
-        Army& other = g < waitingA ? defenders : attackers;
-        TakeTurn(acting, other, g < waitingA ? g : g - waitingA);
-    }
+    // One draw over both sides' waiting soldiers picks who acts next, while both live.
+    Turns(attackers, defenders, true);
     if (keepsText) {
-        AddLine(LossLine(attackers.Leader(), attackersBefore - attackers.Alive()));
-        AddLine(LossLine(defenders.Leader(), defendersBefore - defenders.Alive()));
+        AddLossLine(*this, attackers.Leader(), attackersBefore - attackers.Alive());
+        AddLossLine(*this, defenders.Leader(), defendersBefore - defenders.Alive());
         AddLine("");
     }
     attackers.EndRound();
     defenders.EndRound();
-}
-
-void Battle::TakeTurn(Army& acting, Army& enemy, int waitingSlot) {
-    bool behind = false;
-    const int slot = acting.Act(waitingSlot, behind);
-    const SoldierRecord& r = acting.RecordAt(slot);
-    assert(r == SoldierRecord::Of(acting.SoldierAt(slot), r.index) && "every change to a soldier in the fight refreshes his record");
-    if (r.flags & SoldierRecord::SLOW_TURN) {
-        SoldierTurn(acting.Rounds(), acting.SoldierAt(slot), acting, enemy, behind);
-        return;
-    }
-    // Most turns are normal attacks alone: SoldierTurn's steps for a soldier without a
-    // special or a camel, read from his record without touching his Soldier.
-    int n = r.attacks;
-    if (n < 0) n = (acting.Rounds() % -n == 1) ? 1 : 0;
-    const WeaponType& w = WeaponTypes[r.weaponRow];
-    for (int i = 0; i < n; ++i) {
-        if (behind && !(w.flags & WEAPON_RANGED)) return;
-        ++attacksMade;
-        enemy.NormalAttack(w.attackType, r.attack, w.flags, w.weaponClass, w.mountedTargetBonus);
-        if (enemy.Alive() == 0) return;
-    }
 }
 
 void Battle::SoldierTurn(int round, Soldier& soldier, Army& /*own*/, Army& enemy, bool behind) {

@@ -1,6 +1,7 @@
 #include "battle/battle.h"
 
 #include <cstdint>
+#include <string>
 
 #include "battle/army.h"
 #include "battle/battle_text.h"
@@ -43,9 +44,8 @@ bool Battle::Run(AList& attackers, AList& defenders) {
     const auto* firstAttacker = static_cast<const Location*>(attackers.Head());
     const auto* firstDefender = static_cast<const Location*>(defenders.Head());
     const int terrain = firstAttacker->region->terrain;
-    const BattleText text = keepsText ? BattleText::Kept : BattleText::Skipped;
-    Army a(random, *firstAttacker->unit, attackers, terrain, memory, text);
-    Army d(random, *firstDefender->unit, defenders, terrain, memory, text);
+    Army a(random, *firstAttacker->unit, attackers, terrain, memory);
+    Army d(random, *firstDefender->unit, defenders, terrain, memory);
 
     // The side with the better tactics strikes first, unanswered.
     if (a.Tactics() > d.Tactics())
@@ -74,7 +74,7 @@ bool Battle::Run(AList& attackers, AList& defenders) {
 }
 
 void Battle::FinishDecided(Army& loser, Army& winner, const AList& loserLocations) {
-    if (keepsText) AddLine(ShownName(loser.Leader()) + " is routed!");
+    if (keepsText) AddLine(ShownName(loser.Leader()), " is routed!");
     // The winner pursues the fleeing survivors.
     if (loser.Alive() > 0) FreeRound(winner, loser);
     if (keepsText) AddLine("Total Casualties:");
@@ -84,8 +84,14 @@ void Battle::FinishDecided(Army& loser, Army& winner, const AList& loserLocation
     TakeSpoils(loserLocations, spoils);
     // The text is taken before the winner shares the spoils out.
     spoilsSilver = spoils.GetNum(I_SILVER);
-    AString spoilsText;
-    if (keepsText) spoilsText = spoils.Head() ? AString("Spoils: ") + spoils.Report(false, true) + "." : AString("No spoils.");
+    std::string spoilsText;
+    if (keepsText && spoils.Head()) {
+        spoilsText = "Spoils: ";
+        spoils.AppendReport(spoilsText, false, true);
+        spoilsText += '.';
+    } else if (keepsText) {
+        spoilsText = "No spoils.";
+    }
     winner.FinishWinner(*this, spoils);
     if (!keepsText) return;
     AddLine("");

@@ -1,14 +1,19 @@
 #pragma once
 
-#include "core/astring.h"
+#include <string_view>
+
+#include "battle/battle.h"
 #include "model/unit.h"
 
 // Small text pieces shared by the lines of the battle text.
 
-/// The unit's shown name, or the empty text when it has none.
-inline AString ShownName(const Unit& unit) { return AString(TextOf(unit.shownName.get())); }
+/// The unit's shown name, or the empty text when it has none; valid while the name stays.
+inline std::string_view ShownName(const Unit& unit) {
+    const AString* name = unit.shownName.get();
+    return name ? std::string_view(name->Text(), static_cast<size_t>(name->Length())) : std::string_view();
+}
 
-/// "<name> loses <n>.": the loss line of a round and of the casualties.
-inline AString LossLine(const Unit& leader, int lost) {
-    return ShownName(leader) + " loses " + AString(lost) + ".";
+/// Writes "<name> loses <n>.": the loss line of a round and of the casualties.
+inline void AddLossLine(Battle& battle, const Unit& leader, int lost) {
+    battle.AddLine(ShownName(leader), " loses ", lost, ".");
 }

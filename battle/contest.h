@@ -13,8 +13,10 @@
 // that the sequence of draws keeps the same shape whatever the levels.
 // Every attack asks it, so it is inline.
 /// True when an attack of level attack beats defense level defense: with k the
-/// difference, the odds are 2^k to 1 (1 to 2^-k when k is negative). One draw.
-inline bool WinsContest(RandomState& random, int attack, int defense) {
+/// difference, the odds are 2^k to 1 (1 to 2^-k when k is negative). One draw, from a
+/// RandomState or RandomDraws.
+template <typename Random>
+inline bool WinsContest(Random& random, int attack, int defense) {
     const int64_t k = static_cast<int64_t>(attack) - defense;
     constexpr int64_t MAX_EXACT = 31;
     if (k > MAX_EXACT || k < -MAX_EXACT) {

@@ -56,6 +56,6 @@ void Army::Heal(Battle& battle, int level, bool withHerbs) {
             healable -= 1;
             if (healer.healCount == 0) break;
         }
-        if (battle.KeepsText()) battle.AddLine(ShownName(healer.unit) + " heals " + AString(healed) + ".");
+        if (battle.KeepsText()) battle.AddLine(ShownName(healer.unit), " heals ", healed, ".");
     }
 }

@@ -48,6 +48,6 @@ void Battle::CastShields(Army& army) {
             army.Refresh(slot);
         }
         army.Shields().Append(new Shield(row->attackKind, caster.specialLevel));
-        if (keepsText) AddLine(caster + " casts " + row->name + ".");
+        if (keepsText) AddLine(caster.Name(), " casts ", row->name, ".");
     }
 }

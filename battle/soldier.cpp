@@ -1,22 +1,20 @@
 #include "battle/soldier.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "model/unit.h"
 #include "rules/rules.h"
 
 Soldier::Soldier(Unit& unit, int terrain, int race) : Soldier(unit, terrain, race, UnitLevels(unit)) {}
 
-Soldier::Soldier(Unit& unit, int terrain, int race, const UnitLevels& levels, EquipmentLog* log, bool named)
+Soldier::Soldier(Unit& unit, int terrain, int race, const UnitLevels& levels, EquipmentLog* log)
     : unit(unit), race(race) {
     const ItemType* item = ItemTypeAt(race);
     if (item && (item->kind & KIND_MONSTER)) {
-        SetUpMonster(named);
+        SetUpMonster();
         return;
     }
-    // A man: named after his unit, equipped from its items in this order.
-    if (named) AString::operator=(TextOf(unit.shownName.get()));
+    // A man: equipped from his unit's items in this order.
     SetUpHealing(levels);
     SetUpCombatSpell();
     SetUpBattleItems(log);
@@ -24,30 +22,6 @@ Soldier::Soldier(Unit& unit, int terrain, int race, const UnitLevels& levels, Eq
     SetUpMount(terrain, levels, log);
     SetUpWeapon(levels, log);
     FindRows();
-}
-
-Soldier::Soldier(SameAs same)
-    : AString(same.first),
-      unit(same.first.unit),
-      race(same.first.race),
-      mount(same.first.mount),
-      special(same.first.special),
-      attacks(same.first.attacks),
-      attack(same.first.attack),
-      weaponRow(same.first.weaponRow),
-      armorRow(same.first.armorRow),
-      invulnerable(same.first.invulnerable),
-      hits(same.first.hits),
-      effects(same.first.effects),
-      specialLevel(same.first.specialLevel),
-      weapon(same.first.weapon),
-      armor(same.first.armor),
-      healCount(same.first.healCount),
-      healLevel(same.first.healLevel),
-      healItem(same.first.healItem),
-      healable(same.first.healable),
-      battleItems(same.first.battleItems) {
-    std::copy(std::begin(same.first.defense), std::end(same.first.defense), std::begin(defense));
 }
 
 void Soldier::FindRows() {
@@ -60,20 +34,22 @@ void Soldier::FindRows() {
         armorRow = static_cast<uint8_t>(row - ArmorTypes);
 }
 
-void Soldier::SetUpMonster(bool named) {
-    const MonsterType* m = MonsterTypeAt(ItemTypes[race].subIndex);
+AString Soldier::Name() const {
+    const ItemType* item = ItemTypeAt(race);
+    if (!item || !(item->kind & KIND_MONSTER)) return AString(TextOf(unit.shownName.get()));
+    const MonsterType* m = MonsterTypeAt(item->subIndex);
     if (!m) m = &MonsterTypes[0];
     // Wild monsters go by their own name; tamed ones also name their master.
-    if (!named) {
-        // Nobody reads the name of a soldier in a battle without its text.
-    } else if (unit.type == UNIT_MONSTER) {
-        AString::operator=(m->name);
-    } else {
-        AString name(m->name);
-        name += AString(" controlled by ");
-        name += AString(TextOf(unit.shownName.get()));
-        AString::operator=(name);
-    }
+    if (unit.type == UNIT_MONSTER) return AString(m->name);
+    AString name(m->name);
+    name += AString(" controlled by ");
+    name += AString(TextOf(unit.shownName.get()));
+    return name;
+}
+
+void Soldier::SetUpMonster() {
+    const MonsterType* m = MonsterTypeAt(ItemTypes[race].subIndex);
+    if (!m) m = &MonsterTypes[0];
     attack = m->attackSkill;
     defense[Melee] += m->defenseMelee;
     defense[Energy] = std::max(defense[Energy], m->defenseEnergy);

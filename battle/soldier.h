@@ -23,30 +23,32 @@ inline constexpr int Hampered = 4;    // storm: melee defense and attack -2
 inline constexpr int Spooked = 8;     // a camel's charge: as frightened, but only horse riders
 }  // namespace SoldierEffect
 
-// One man or monster in a battle. Its text is the name shown in the battle text.
-// A man takes his equipment out of his unit's items when he is built and gives it
-// back at the end of the battle; copying one would count that equipment twice.
-class Soldier : public AString {
+// One man or monster in a battle. A man takes his equipment out of his unit's items
+// when he is built and gives it back at the end of the battle; copying one would count
+// that equipment twice. He holds no text: his name in the battle text follows from his
+// unit and race (Name), and a battle of many thousands names only its few casters.
+class Soldier final {
 public:
     /// A soldier of the given race (an ItemTypes row of a man or monster the unit holds),
     /// fighting in the given TerrainTypes row; a man takes his equipment from the unit.
     Soldier(Unit& unit, int terrain, int race);
     /// The same soldier, with the unit's levels already taken (the army builds all the men
     /// of a unit with one UnitLevels); a man notes the changes to the unit's items in the
-    /// log, when one is given. Without named the soldier has no name (a battle without
-    /// its text shows none).
-    Soldier(Unit& unit, int terrain, int race, const UnitLevels& levels, EquipmentLog* log = nullptr,
-            bool named = true);
+    /// log, when one is given.
+    Soldier(Unit& unit, int terrain, int race, const UnitLevels& levels, EquipmentLog* log = nullptr);
     /// A man equipped as the given one of the same unit and race, who took his equipment
     /// through EquipmentLog::Replay of the log of that man's building: this constructor
     /// takes nothing itself.
     struct SameAs {
         const Soldier& first;
     };
-    explicit Soldier(SameAs same);
-    Soldier(const Soldier&) = delete;
+    explicit Soldier(SameAs same) : Soldier(same.first) {}
     Soldier& operator=(const Soldier&) = delete;
-    ~Soldier() override = default;
+    ~Soldier() = default;
+
+    /// The name the battle text shows: his unit's for a man, the monster's own for a wild
+    /// monster, "<monster> controlled by <unit>" for a tamed one.
+    AString Name() const;
 
     /// The bits among the given ones that the soldier has (non-zero when any).
     int HasEffect(int bits) const { return effects & bits; }
@@ -78,7 +80,6 @@ public:
     /// ReturnEquipment, then takes one of the soldier's race out of the unit.
     void FinishDead();
 
-    // Every field below is also copied by Soldier(SameAs).
     Unit& unit;  // not owned
     int race;    // ItemTypes row of the man or monster
 
@@ -107,7 +108,10 @@ public:
     int battleItems = 0;   // bit k set when BattleItemTypes row k was taken (k = 1..6)
 
 private:
-    void SetUpMonster(bool named);
+    // Only SameAs copies a soldier: the copy took his equipment through the log.
+    Soldier(const Soldier&) = default;
+
+    void SetUpMonster();
     void SetUpHealing(const UnitLevels& levels);
     void SetUpCombatSpell();
     void SetUpBattleItems(EquipmentLog* log);

@@ -122,13 +122,9 @@ void Battle::SpecialAttack(Soldier& soldier, Army& enemy) {
 
     if (!keepsText) return;
     if (struck == -1 && row->deflected) {
-        AddLine(soldier + row->deflected);
+        AddLine(soldier.Name(), row->deflected);
         return;
     }
     // Kinds no shield stops never come back deflected; count such a result as none.
-    AString line(soldier);
-    line += row->strike;
-    line += AString(struck < 0 ? 0 : struck);
-    line += row->strikeEnd;
-    AddLine(line);
+    AddLine(soldier.Name(), row->strike, struck < 0 ? 0 : struck, row->strikeEnd);
 }

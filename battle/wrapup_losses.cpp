@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "battle/army.h"
@@ -99,25 +100,25 @@ void Army::SendHome(BeforeDead beforeDead) {
 
 void Army::WriteLosses(Battle& battle) {
     if (!battle.KeepsText()) return;
-    battle.AddLine(LossLine(leader, Total() - Alive()));
+    AddLossLine(battle, leader, Total() - Alive());
     if (Alive() >= Total()) return;
 
-    // Each unit that lost someone once, in the order its first dead lies.
-    std::vector<const Unit*> damaged;
-    std::vector<char> seen(groups.Units().size(), 0);
-    for (int slot = Alive(); slot < Total(); ++slot) {
-        const SoldierGroups::Group& group = GroupAt(slot);
-        if (seen[static_cast<size_t>(group.unitIndex)]) continue;
-        seen[static_cast<size_t>(group.unitIndex)] = 1;
-        damaged.push_back(group.unit);
-    }
-    AString line("Damaged units: ");
-    for (size_t i = 0; i < damaged.size(); ++i) {
-        if (i > 0) line += AString(", ");
-        line += AString(damaged[i]->number);
-    }
-    line += AString(".");
-    battle.AddLine(line);
+    // Each unit that lost someone once, in the order its first dead lies; once every
+    // unit has been named the rest of the dead can name no other.
+    battle.WriteLine([&](std::string& line) {
+        line += "Damaged units: ";
+        const size_t units = groups.Units().size();
+        std::vector<char> seen(units, 0);
+        size_t named = 0;
+        for (int slot = Alive(); slot < Total() && named < units; ++slot) {
+            const SoldierGroups::Group& group = GroupAt(slot);
+            if (seen[static_cast<size_t>(group.unitIndex)]) continue;
+            seen[static_cast<size_t>(group.unitIndex)] = 1;
+            if (named++ > 0) line += ", ";
+            AppendText(line, group.unit->number);
+        }
+        line += '.';
+    });
 }
 
 void Army::FinishWinner(Battle& battle, ItemList& spoils) {

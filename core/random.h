@@ -28,5 +28,40 @@ inline uint32_t RandomBelow(RandomState& state, uint32_t n) {
     return state.results[state.count] % n;
 }
 
+// The generator's place kept in a local while a loop draws again and again (the round's
+// turns): the compiler cannot tell that the loop's stores into its own data leave the
+// generator's count alone, and would read it afresh after each of them. Whoever else
+// draws from the generator meanwhile must be handed the place first (Put), and the loop
+// takes it back after (Take). The draws are exactly RandomBelow's.
+class RandomDraws {
+public:
+    explicit RandomDraws(RandomState& state) : state(state), count(state.count) {}
+    RandomDraws(const RandomDraws&) = delete;
+    RandomDraws& operator=(const RandomDraws&) = delete;
+
+    /// A value in [0, n); n = 0 gives 0 and draws nothing.
+    uint32_t Below(uint32_t n) {
+        if (n == 0) return 0;
+        if (count == 0) {
+            state.count = 0;
+            RandomRefill(state);
+            count = state.count;
+        }
+        count -= 1;
+        return state.results[count] % n;
+    }
+    /// Hands the place back to the generator.
+    void Put() const { state.count = count; }
+    /// Takes the place again after others drew.
+    void Take() { count = state.count; }
+
+private:
+    RandomState& state;
+    uint32_t count;
+};
+
+/// RandomDraws::Below, so that a rule's steps read the same whichever they draw from.
+inline uint32_t RandomBelow(RandomDraws& draws, uint32_t n) { return draws.Below(n); }
+
 /// A value in [0, n) drawn from the program-wide generator.
 inline uint32_t RandomBelow(uint32_t n) { return RandomBelow(ProgramRandom(), n); }

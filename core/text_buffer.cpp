@@ -55,13 +55,25 @@ void TextBuffer::AppendLine(int32_t spaces, std::string_view text) {
     storage[static_cast<size_t>(position)] = '\0';
 }
 
+void TextBuffer::Reserve(int64_t bytes) {
+    const int64_t needed = position + std::max<int64_t>(bytes, 0) + LINE_SPARE;
+    // The text is counted in 32 bits; a larger reservation is left to the growth line by line.
+    if (needed <= capacity || needed >= INT32_MAX) return;
+    capacity = static_cast<int32_t>(needed);
+    storage.resize(static_cast<size_t>(capacity) + 1, '\0');
+}
+
 void TextBuffer::WriteWrapped(const AString& paragraph) {
+    WriteWrapped(std::string_view(paragraph.Text(), static_cast<size_t>(paragraph.Length())));
+}
+
+void TextBuffer::WriteWrapped(std::string_view paragraph) {
     const int32_t levels = std::min(indent, MAX_WRAP_INDENT);
     // The first line carries the paragraph's indentation, every continuation line
     // one level more; the width counts the indentation. Each line is split where
     // AString::BreakAt would split the indentation and the rest of the text, but the
     // rest is never copied: one pass over the paragraph, however long it is.
-    std::string_view rest(paragraph.Text(), static_cast<size_t>(paragraph.Length()));
+    std::string_view rest = paragraph;
     int32_t spaces = levels * 2;
     for (;;) {
         const Break cut = BreakLine(spaces, rest, WRAP_WIDTH);

@@ -26,6 +26,12 @@ public:
     /// Appends the text as one paragraph wrapped at WRAP_WIDTH; continuation
     /// lines are indented one level deeper than the first.
     void WriteWrapped(const AString& paragraph);
+    /// The same for a paragraph of these characters (holding no zero byte).
+    void WriteWrapped(std::string_view paragraph);
+
+    /// Makes room for that many more bytes of text (at least 0), so that writing them
+    /// needs no further growth.
+    void Reserve(int64_t bytes);
 
     /// The whole text so far, zero-terminated; valid until the next write.
     const char* Text() const { return storage.data(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/alist.h"
 #include "core/astring.h"
@@ -12,9 +13,13 @@ class FieldWriter;
 /// for -1, "5 swords [SWOR]" for any other count. A type outside the item table gives
 /// the empty text.
 AString ItemName(int type, int count);
+/// Appends ItemName(type, count) to the text.
+void AppendItemName(std::string& out, int type, int count);
 
 /// ItemName followed by " (illusion)" when the type is an illusion.
 AString ItemNameMarked(int type, int count);
+/// Appends ItemNameMarked(type, count) to the text.
+void AppendItemNameMarked(std::string& out, int type, int count);
 
 /// True when the type is a man or a monster (it becomes a soldier in battle).
 bool IsFigure(int type);
@@ -72,8 +77,12 @@ public:
 
     /// The item texts joined by ", "; with first false every text is preceded by ", ".
     AString Report(bool mark, bool first) const;
+    /// Appends Report(mark, first) to the text.
+    void AppendReport(std::string& out, bool mark, bool first) const;
     /// The fighting items, each preceded by ", ", monsters with their combat figures.
     AString CombatReport() const;
+    /// Appends CombatReport() to the text.
+    void AppendCombatReport(std::string& out) const;
 
     /// Writes the "Number of Items" block.
     void WriteFields(FieldWriter& out) const;

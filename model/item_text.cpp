@@ -1,23 +1,33 @@
 #include "model/item.h"
 
+#include "core/text_append.h"
+
 #include "rules/item_types.h"
 #include "rules/monster_rows.h"
 #include "rules/monster_types.h"
 
 AString ItemName(int type, int count) {
+    std::string text;
+    AppendItemName(text, type, count);
+    return AString(std::string_view(text));
+}
+
+void AppendItemName(std::string& out, int type, int count) {
     const ItemType* it = ItemTypeAt(type);
-    if (!it) return AString();
-    AString text;
-    if (count == 1)
-        text = it->name;
-    else if (count == -1)
-        text = AString("unlimited ") + AString(it->plural);
-    else
-        text = AString(count) + AString(" ") + AString(it->plural);
-    text += AString(" [");
-    text += AString(it->abbr);
-    text += AString("]");
-    return text;
+    if (!it) return;
+    if (count == 1) {
+        AppendText(out, it->name);
+    } else if (count == -1) {
+        out += "unlimited ";
+        AppendText(out, it->plural);
+    } else {
+        AppendText(out, count);
+        out += ' ';
+        AppendText(out, it->plural);
+    }
+    out += " [";
+    AppendText(out, it->abbr);
+    out += ']';
 }
 
 bool IsIllusion(int type) {
@@ -26,9 +36,14 @@ bool IsIllusion(int type) {
 }
 
 AString ItemNameMarked(int type, int count) {
-    AString text = ItemName(type, count);
-    if (IsIllusion(type)) text += AString(" (illusion)");
-    return text;
+    std::string text;
+    AppendItemNameMarked(text, type, count);
+    return AString(std::string_view(text));
+}
+
+void AppendItemNameMarked(std::string& out, int type, int count) {
+    AppendItemName(out, type, count);
+    if (IsIllusion(type)) out += " (illusion)";
 }
 
 bool IsFigure(int type) {
@@ -41,31 +56,50 @@ AString Item::Report(bool mark) const {
 }
 
 AString ItemList::Report(bool mark, bool first) const {
-    AString text;
+    std::string text;
+    AppendReport(text, mark, first);
+    return AString(std::string_view(text));
+}
+
+void ItemList::AppendReport(std::string& out, bool mark, bool first) const {
     for (const Item* item = First(); item; item = Next(item)) {
         if (first)
             first = false;
         else
-            text += AString(", ");
-        text += item->Report(mark);
+            out += ", ";
+        if (mark)
+            AppendItemNameMarked(out, item->type, item->num);
+        else
+            AppendItemName(out, item->type, item->num);
     }
-    return text;
 }
 
 AString ItemList::CombatReport() const {
-    AString text;
+    std::string text;
+    AppendCombatReport(text);
+    return AString(std::string_view(text));
+}
+
+void ItemList::AppendCombatReport(std::string& out) const {
     for (const Item* item = First(); item; item = Next(item)) {
         const ItemType* it = ItemTypeAt(item->type);
         if (!it || it->combat == 0) continue;
-        text += AString(", ");
-        text += item->Report(false);
+        out += ", ";
+        AppendItemName(out, item->type, item->num);
         if (!(it->kind & KIND_MONSTER)) continue;
         const MonsterType* m = MonsterTypeAt(it->subIndex);
         if (!m) continue;
         // No space after the first comma: that is how the game prints it.
-        text += AString(" (Combat ") + AString(m->attackSkill) + AString(",") + AString(m->defenseMelee) +
-                AString(", Attacks ") + AString(m->attacks) + AString(", Hits ") + AString(m->hits) +
-                AString(", Tactics ") + AString(m->tactics) + AString(")");
+        out += " (Combat ";
+        AppendText(out, m->attackSkill);
+        out += ',';
+        AppendText(out, m->defenseMelee);
+        out += ", Attacks ";
+        AppendText(out, m->attacks);
+        out += ", Hits ";
+        AppendText(out, m->hits);
+        out += ", Tactics ";
+        AppendText(out, m->tactics);
+        out += ')';
     }
-    return text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/alist.h"
 #include "core/astring.h"
@@ -68,7 +69,9 @@ public:
 
     // --- skill levels (unit_skills.cpp)
     /// The level of the days per man in the skill; 0 for a unit without men.
-    int TrainedLevel(int skill) const;
+    int TrainedLevel(int skill) const { return TrainedLevel(skill, MenCount()); }
+    /// The same for a unit of that many men (MenCount()), for a caller asking for many skills.
+    int TrainedLevel(int skill, int men) const;
     /// The effective level every rule uses (entertainment, tactics, stealth and
     /// observation include their bonuses); 0 for -1 or a row outside the skill table.
     int SkillLevel(int skill) const;
@@ -107,6 +110,8 @@ public:
     AString MageText() const;
     /// The unit's line in the battle report's list of forces; the caller owns it.
     std::unique_ptr<AString> BattleLine() const;
+    /// Appends BattleLine()'s text to the text.
+    void AppendBattleLine(std::string& out) const;
     /// Writes the report line's wrapped text as one value.
     void WriteDescription(FieldWriter& out) const;
 

@@ -9,8 +9,7 @@
 #include "rules/skill_types.h"
 #include "rules/weapon_types.h"
 
-int Unit::TrainedLevel(int skill) const {
-    const int men = MenCount();
+int Unit::TrainedLevel(int skill, int men) const {
     if (men <= 0) return 0;
     return LevelFromDays(skills.GetDays(skill) / men);
 }

@@ -1,6 +1,7 @@
 #include "model/unit.h"
 
 #include "core/field_writer.h"
+#include "core/text_append.h"
 #include "core/text_buffer.h"
 #include "rules/skill_rows.h"
 #include "rules/skill_types.h"
@@ -32,19 +33,31 @@ AString Unit::MageText() const {
 }
 
 std::unique_ptr<AString> Unit::BattleLine() const {
-    auto line = std::make_unique<AString>(TextOf(shownName.get()));
-    if (HasFlag(FLAG_BEHIND)) *line += AString(", behind");
-    *line += items.CombatReport();
+    std::string line;
+    AppendBattleLine(line);
+    return std::make_unique<AString>(std::string_view(line));
+}
+
+void Unit::AppendBattleLine(std::string& out) const {
+    AppendText(out, TextOf(shownName.get()));
+    if (HasFlag(FLAG_BEHIND)) out += ", behind";
+    items.AppendCombatReport(out);
     // The fighting skills in the order the battle report names them.
     static const int shown[] = {S_TACTICS, S_COMBAT, S_LONGBOW, S_CROSSBOW, S_RIDING};
+    const int men = MenCount();
     for (int skill : shown) {
-        const int level = TrainedLevel(skill);
-        if (level != 0)
-            *line += AString(", ") + AString(SkillTypes[skill].name) + AString(" ") + AString(level);
+        const int level = TrainedLevel(skill, men);
+        if (level == 0) continue;
+        out += ", ";
+        AppendText(out, SkillTypes[skill].name);
+        out += ' ';
+        AppendText(out, level);
     }
-    if (description) *line += AString("; ") + *description;
-    *line += AString(".");
-    return line;
+    if (description) {
+        out += "; ";
+        AppendText(out, *description);
+    }
+    out += '.';
 }
 
 void Unit::WriteDescription(FieldWriter& out) const {

@@ -22,7 +22,7 @@ std::string ItemsOf(const Unit& unit) {
 }
 
 void ExpectSame(const Soldier& a, const Soldier& b, const std::string& where) {
-    EXPECT_STREQ(a.Text(), b.Text()) << where;
+    EXPECT_STREQ(a.Name().Text(), b.Name().Text()) << where;
     EXPECT_EQ(a.race, b.race) << where;
     EXPECT_EQ(a.mount, b.mount) << where;
     EXPECT_EQ(a.weapon, b.weapon) << where;

@@ -58,11 +58,10 @@ inline int64_t DrawsBetween(const RandomState& before, const RandomState& after)
 /// Whether two generators stand at the same place of the same sequence.
 inline bool SameState(const RandomState& a, const RandomState& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-/// The lines of an AList of AString, as texts.
-inline std::vector<std::string> LinesOf(const AList& lines) {
+/// The lines of a battle's text, as texts.
+inline std::vector<std::string> LinesOf(const BattleLines& lines) {
     std::vector<std::string> out;
-    for (const AListElem* e = lines.Head(); e; e = AList::NextOf(e))
-        out.emplace_back(static_cast<const AString*>(e)->Text());
+    for (int32_t i = 0; i < lines.Count(); ++i) out.emplace_back(lines[i]);
     return out;
 }
 

@@ -27,7 +27,7 @@ TEST(SoldierEquipment, SwordsGoToTheFirstMen) {
         EXPECT_EQ(men[i]->attack, armed ? 2 : 0) << i;
         EXPECT_EQ(men[i]->defense[Melee], armed ? 2 : 0) << i;
         EXPECT_EQ(men[i]->attacks, 1) << i;
-        EXPECT_STREQ(men[i]->Text(), "Guard (1)") << i;
+        EXPECT_STREQ(men[i]->Name().Text(), "Guard (1)") << i;
     }
     EXPECT_EQ(unit->items.GetNum(I_SWORD), 0);
     EXPECT_EQ(unit->items.Count(), 1) << "the used-up sword entry is gone";
@@ -220,7 +220,7 @@ TEST(SoldierEquipment, Healing) {
 TEST(SoldierMonster, NameAndFigures) {
     auto wild = Guard({{I_WOLF, 1}, {I_SWORD, 1}}, {}, UNIT_MONSTER);
     Soldier wolf(*wild, T_PLAIN, I_WOLF);
-    EXPECT_STREQ(wolf.Text(), "Wolf Pack");
+    EXPECT_STREQ(wolf.Name().Text(), "Wolf Pack");
     EXPECT_EQ(wolf.weapon, -1);
     EXPECT_EQ(wild->items.GetNum(I_SWORD), 1) << "monsters take no equipment";
     const int wolfDefense[DEFENSE_COUNT] = {2, 0, 0, 0, 3, 0};
@@ -229,7 +229,7 @@ TEST(SoldierMonster, NameAndFigures) {
 
     auto tamed = Guard({{I_LEADER, 1}, {I_TRENT, 1}});
     Soldier tree(*tamed, T_PLAIN, I_TRENT);
-    EXPECT_STREQ(tree.Text(), "Living Trees controlled by Guard (1)");
+    EXPECT_STREQ(tree.Name().Text(), "Living Trees controlled by Guard (1)");
     const int treeDefense[DEFENSE_COUNT] = {2, 3, 3, 3, 0, 3};
     for (int k = 0; k < DEFENSE_COUNT; ++k) EXPECT_EQ(tree.defense[k], treeDefense[k]) << k;
     EXPECT_EQ(tree.hits, 10);

@@ -86,6 +86,24 @@ TEST(TextBuffer, GrowsByAtLeastOneStep) {
     EXPECT_GE(buffer.Capacity(), buffer.Length() + 1);
 }
 
+// Room reserved ahead is used without growing again and changes no byte of the text;
+// a reservation of nothing or of less than there is room for leaves the buffer as it is.
+TEST(TextBuffer, ReservedRoomIsUsedWithoutGrowing) {
+    TextBuffer plain;
+    TextBuffer reserved;
+    reserved.Reserve(-5);
+    reserved.Reserve(100);
+    EXPECT_EQ(reserved.Capacity(), TEXT_BUFFER_STEP);
+    reserved.Reserve(2000);
+    const int32_t capacity = reserved.Capacity();
+    for (int i = 0; i < 20; ++i) {
+        plain.WriteWrapped(std::string_view(Letters(60 + i)));
+        reserved.WriteWrapped(std::string_view(Letters(60 + i)));
+    }
+    EXPECT_EQ(reserved.Capacity(), capacity);
+    EXPECT_STREQ(reserved.Text(), plain.Text());
+}
+
 // Far deeper than any report goes, a long word must still end up written and
 // the paragraph must end.
 TEST(TextBuffer, DeepIndentationStillEnds) {

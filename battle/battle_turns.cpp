@@ -1,0 +1,93 @@
+#include <cassert>
+#include <cstdint>
+
+#include "battle/army.h"
+#include "battle/battle.h"
+#include "battle/normal_blow.h"
+#include "core/random.h"
+#include "rules/rules.h"
+
+// The turns of a round: almost every draw of a battle is made here. The generator's place
+// and both armies' zone bounds are held in locals while the turns are fought, since every
+// move of a soldier's record is a store the compiler must take to change any of them; they
+// are handed back (Put) before a turn that goes through the armies' own calls (a special,
+// a camel, a level beyond 8 bits, a shield to beat) and taken again after (Take). The
+// steps and their draws are exactly those of Army::Act, SoldierTurn and Army::NormalAttack.
+
+namespace {
+
+// One army as the turns hold it: its zone bounds and its slots.
+struct Side {
+    explicit Side(Army& army) : army(army), bounds(army.Bounds()), slots(army.Slots()) {}
+    void Put() const { army.Bounds() = bounds; }
+    void Take() { bounds = army.Bounds(); }
+
+    Army& army;
+    ZoneBounds bounds;
+    SoldierRecord* slots;
+};
+
+}  // namespace
+
+void Battle::Turns(Army& first, Army& second, bool bothAct) {
+    RandomDraws draws(random);
+    Side a(first);
+    Side b(second);
+    int64_t attacks = attacksMade;
+    auto put = [&] {
+        draws.Put();
+        a.Put();
+        b.Put();
+        attacksMade = attacks;
+    };
+    auto take = [&] {
+        draws.Take();
+        a.Take();
+        b.Take();
+        attacks = attacksMade;
+    };
+
+    // The turn of the waiting soldier of acting in the slot (0 <= slot < Waiting()).
+    auto turn = [&](Side& acting, Side& enemy, int waitingSlot) {
+        bool behind = false;
+        const int slot = acting.bounds.Act(acting.slots, waitingSlot, behind);
+        const SoldierRecord r = acting.slots[slot];
+        if (r.flags & SoldierRecord::SLOW_TURN) {
+            put();
+            SoldierTurn(acting.army.Rounds(), acting.army.SoldierAt(slot), acting.army, enemy.army, behind);
+            take();
+            return;
+        }
+        // Most turns are normal attacks alone: SoldierTurn's steps for a soldier without a
+        // special or a camel, read from his record without touching his Soldier.
+        int n = r.attacks;
+        if (n < 0) n = (acting.army.Rounds() % -n == 1) ? 1 : 0;
+        const WeaponType& w = WeaponTypes[r.weaponRow];
+        const Blow blow{w.attackType, r.attack, w.flags, w.weaponClass, w.mountedTargetBonus};
+        for (int i = 0; i < n; ++i) {
+            if (behind && !(w.flags & WEAPON_RANGED)) return;
+            ++attacks;
+            if (enemy.army.Shielded(blow.kind)) {
+                put();
+                enemy.army.NormalAttack(blow.kind, blow.level, blow.flags, blow.weaponClass, blow.mountedTargetBonus);
+                take();
+            } else {
+                enemy.army.NormalBlow(enemy.bounds, enemy.slots, draws, blow);
+            }
+            if (enemy.bounds.alive == 0) return;
+        }
+    };
+
+    // One draw over the waiting soldiers of both sides (of the first alone in a free
+    // round) picks who acts next.
+    for (;;) {
+        const int waitingA = a.bounds.waitingEnd;
+        const int waitingB = bothAct ? b.bounds.waitingEnd : 0;
+        if (a.bounds.alive == 0 || b.bounds.alive == 0 || waitingA + waitingB == 0) break;
+        const int g = static_cast<int>(draws.Below(static_cast<uint32_t>(waitingA + waitingB)));
+        Side& acting = g < waitingA ? a : b;
+        Side& enemy = g < waitingA ? b : a;
+        turn(acting, enemy, g < waitingA ? g : g - waitingA);
+    }
+    put();
+}
