@@ -15,6 +15,9 @@ AString SkillName(int skill);
 /// The level reached with d days per man: 30 days for level 1, 60 more for level 2,
 /// 90 more for level 3, and so on; 0 for d below 30.
 int LevelFromDays(int days);
+/// The level of a unit of that many men holding that many days in a skill: the level of
+/// the days per man; 0 for a unit without men.
+inline int LevelPerMan(int days, int men) { return men > 0 ? LevelFromDays(days / men) : 0; }
 
 /// The days per man that level L needs, 30 x L x (L + 1) / 2; 0 for L of 0 or less.
 int DaysForLevel(int level);

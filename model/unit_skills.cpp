@@ -9,10 +9,7 @@
 #include "rules/skill_types.h"
 #include "rules/weapon_types.h"
 
-int Unit::TrainedLevel(int skill, int men) const {
-    if (men <= 0) return 0;
-    return LevelFromDays(skills.GetDays(skill) / men);
-}
+int Unit::TrainedLevel(int skill, int men) const { return LevelPerMan(skills.GetDays(skill), men); }
 
 int Unit::SkillLevel(int skill) const {
     switch (skill) {

@@ -1,5 +1,7 @@
 #include "model/unit.h"
 
+#include <iterator>
+
 #include "core/field_writer.h"
 #include "core/text_append.h"
 #include "core/text_buffer.h"
@@ -42,14 +44,25 @@ void Unit::AppendBattleLine(std::string& out) const {
     AppendText(out, TextOf(shownName.get()));
     if (HasFlag(FLAG_BEHIND)) out += ", behind";
     items.AppendCombatReport(out);
-    // The fighting skills in the order the battle report names them.
+    // The fighting skills in the order the battle report names them, their days found in
+    // one walk of the unit's skills (the first entry of a type counts, as GetDays reads it).
     static const int shown[] = {S_TACTICS, S_COMBAT, S_LONGBOW, S_CROSSBOW, S_RIDING};
+    constexpr size_t SHOWN = std::size(shown);
+    int days[SHOWN] = {};
+    bool found[SHOWN] = {};
+    for (const Skill* skill = skills.First(); skill; skill = SkillList::Next(skill)) {
+        for (size_t k = 0; k < SHOWN; ++k) {
+            if (skill->type != shown[k] || found[k]) continue;
+            days[k] = skill->days;
+            found[k] = true;
+        }
+    }
     const int men = MenCount();
-    for (int skill : shown) {
-        const int level = TrainedLevel(skill, men);
+    for (size_t k = 0; k < SHOWN; ++k) {
+        const int level = LevelPerMan(days[k], men);
         if (level == 0) continue;
         out += ", ";
-        AppendText(out, SkillTypes[skill].name);
+        AppendText(out, SkillTypes[shown[k]].name);
         out += ' ';
         AppendText(out, level);
     }
