@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-class Unit;
+#include "model/unit.h"
+#include "rules/item_types.h"
 
 // Which unit and race every soldier of one army came from, and whose equipment he
 // carries, found without touching the soldier: a group is a soldier built in full and the
@@ -18,6 +19,7 @@ public:
         int race;        // ItemTypes row of the man or monster
         int unitIndex;   // in Units(); the same for every group of one unit
         uint32_t first;  // the roster index of the soldier built in full
+        bool wild;       // wild monsters, whose slain leave treasure
     };
 
     /// Makes room for total soldiers, of no group yet.
@@ -34,7 +36,9 @@ public:
     /// Starts the next group, of the soldier built in full with the roster index first;
     /// returns its number.
     uint32_t Begin(Unit* unit, int race, int unitIndex, uint32_t first) {
-        groups.push_back({unit, race, unitIndex, first});
+        const ItemType* item = ItemTypeAt(race);
+        const bool wild = unit->type == UNIT_MONSTER && item && (item->kind & KIND_MONSTER);
+        groups.push_back({unit, race, unitIndex, first, wild});
         return static_cast<uint32_t>(groups.size() - 1);
     }
     /// Puts the soldier with the roster index into the group.

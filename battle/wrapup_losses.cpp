@@ -132,9 +132,7 @@ void Army::FinishLoser(Battle& battle, ItemList& spoils) {
     WriteLosses(battle);
     // Only slain wild monsters leave treasure; controlled ones do not.
     SendHome([&](const SoldierGroups::Group& dead) {
-        const ItemType* race = ItemTypeAt(dead.race);
-        if (dead.unit->type == UNIT_MONSTER && race && (race->kind & KIND_MONSTER))
-            AddMonsterSpoils(spoils, dead.race);
+        if (dead.wild) AddMonsterSpoils(spoils, dead.race);
     });
 }
 
