@@ -13,8 +13,8 @@
 namespace {
 
 /// The men and monsters of a side: all of them, negative amounts included (each unit's
-/// counted as Unit::FigureCount counts it), and the soldiers they bring (Army::SoldierCount),
-/// found in one walk of each unit's items.
+/// counted as Unit::FigureCount counts it), and the soldiers they bring (amounts above 0
+/// only, as the army builds them), found in one walk of each unit's items.
 struct Figures {
     int64_t total = 0;
     int64_t soldiers = 0;
