@@ -24,7 +24,8 @@ public:
 
     /// Makes room for total soldiers, of no group yet.
     void Open(int total) {
-        groupOf.assign(static_cast<size_t>(total), 0);
+        groupOf.clear();
+        groupOf.reserve(static_cast<size_t>(total));
         groups.clear();
         units.clear();
     }
@@ -41,8 +42,11 @@ public:
         groups.push_back({unit, race, unitIndex, first, wild});
         return static_cast<uint32_t>(groups.size() - 1);
     }
-    /// Puts the soldier with the roster index into the group.
-    void Join(uint32_t index, uint32_t group) { groupOf[index] = group; }
+    /// Puts the next count soldiers built into the group: those with the roster indices
+    /// from Joined() up.
+    void Join(uint32_t group, int count) { groupOf.insert(groupOf.end(), static_cast<size_t>(count), group); }
+    /// The soldiers put into groups so far.
+    uint32_t Joined() const { return static_cast<uint32_t>(groupOf.size()); }
     /// Forgets every group and unit (the room stays for the next army).
     void Clear() {
         groupOf.clear();
