@@ -130,41 +130,49 @@ private:
 
 inline int ZoneBounds::Act(SoldierRecord* slots, int slot, bool& behind) {
     assert(slot >= 0 && slot < waitingEnd);
+    // Each change below is a swap of the slot with a first place, then of that place with
+    // a second: the three records rotate, the actor's to the second place.
+    const SoldierRecord actor = slots[slot];
     if (slot < frontWaitingEnd) {
         // A front soldier: the last waiting front soldier fills the gap, the last
         // waiting behind soldier fills his place, and the actor closes the behind zone.
-        std::swap(slots[slot], slots[frontWaitingEnd - 1]);
-        std::swap(slots[frontWaitingEnd - 1], slots[waitingEnd - 1]);
+        slots[slot] = slots[frontWaitingEnd - 1];
+        slots[frontWaitingEnd - 1] = slots[waitingEnd - 1];
         --frontWaitingEnd;
         --waitingEnd;
+        slots[waitingEnd] = actor;
         behind = false;
         return waitingEnd;
     }
     // A behind soldier: the last waiting one fills the gap, the last front soldier who
     // has acted fills his place, and the actor joins the behind soldiers who have acted.
-    std::swap(slots[slot], slots[waitingEnd - 1]);
-    std::swap(slots[waitingEnd - 1], slots[frontActedEnd - 1]);
+    slots[slot] = slots[waitingEnd - 1];
+    slots[waitingEnd - 1] = slots[frontActedEnd - 1];
     --waitingEnd;
     --frontActedEnd;
+    slots[frontActedEnd] = actor;
     behind = true;
     return frontActedEnd;
 }
 
 inline void ZoneBounds::Bury(SoldierRecord* slots, int slot) {
     assert(slot >= 0 && slot < alive);
-    // Carry the dead soldier to the end of each zone in turn, keeping every zone whole.
+    // Carry the dead soldier to the end of each zone in turn, keeping every zone whole:
+    // the last soldier of each zone he leaves takes his place there, and he ends in the
+    // first slot of the dead.
+    const SoldierRecord dead = slots[slot];
     if (slot < frontWaitingEnd) {
-        std::swap(slots[slot], slots[frontWaitingEnd - 1]);
+        slots[slot] = slots[frontWaitingEnd - 1];
         slot = --frontWaitingEnd;
     }
     if (slot < waitingEnd) {
-        std::swap(slots[slot], slots[waitingEnd - 1]);
+        slots[slot] = slots[waitingEnd - 1];
         slot = --waitingEnd;
     }
     if (slot < frontActedEnd) {
-        std::swap(slots[slot], slots[frontActedEnd - 1]);
+        slots[slot] = slots[frontActedEnd - 1];
         slot = --frontActedEnd;
     }
-    std::swap(slots[slot], slots[alive - 1]);
-    --alive;
+    slots[slot] = slots[alive - 1];
+    slots[--alive] = dead;
 }

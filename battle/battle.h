@@ -49,7 +49,8 @@ public:
     explicit Battle(RandomState& random, BattleText text = BattleText::Kept, BattleMemory* memory = nullptr);
     Battle(const Battle&) = delete;
     Battle& operator=(const Battle&) = delete;
-    ~Battle() override = default;
+    /// Gives the room of its text back to the memory lent, if any.
+    ~Battle() override;
 
     // --- the set-up's calls, in this order (battle.cpp, battle_run.cpp)
     /// Writes the opening lines: who attacks whom where, and both sides' forces.

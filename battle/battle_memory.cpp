@@ -26,10 +26,11 @@ void BattleMemory::Release() {
         b = Block{};
     }
     for (std::unique_ptr<ArmyRoom>& room : rooms) room.reset();
+    lines.Free();
 }
 
 size_t BattleMemory::KeptBytes() const {
-    size_t bytes = (blocks[0].capacity + blocks[1].capacity) * sizeof(Soldier);
+    size_t bytes = (blocks[0].capacity + blocks[1].capacity) * sizeof(Soldier) + lines.RoomBytes();
     for (const std::unique_ptr<ArmyRoom>& room : rooms)
         if (room) bytes += room->Bytes();
     return bytes;

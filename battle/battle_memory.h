@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "battle/battle_lines.h"
 #include "battle/soldier.h"
 
 struct ArmyRoom;
@@ -15,7 +16,9 @@ struct ArmyRoom;
 // system when it is freed: a caller fighting many battles paid for that every time, a
 // quarter to a third of a battle of ten thousand a side. It holds two blocks (one per
 // army) and two rooms for the armies' other lists (ArmyRoom); the soldiers are always
-// built afresh into them, so the memory changes no result. One battle at a time may use
+// built afresh into them, so the memory changes no result. It also keeps the room the
+// last battle's text took (empty: the next battle writes its own lines into it), so that
+// a battle with its text does not grow that room afresh. One battle at a time may use
 // it: threads fighting at once each own one.
 class BattleMemory {
 public:
@@ -53,9 +56,18 @@ public:
         if (data) std::allocator<Soldier>().deallocate(data, capacity);
     }
 
-    /// Frees the blocks and rooms kept.
+    /// The room for a battle's text kept from the battle before, holding no line.
+    BattleLines TakeLines() { return std::move(lines); }
+    /// Takes back the room of a battle's text, its lines forgotten; a room above
+    /// KEPT_BYTES is freed.
+    void GiveLines(BattleLines&& given) {
+        given.Clear();
+        if (given.RoomBytes() <= KEPT_BYTES) lines = std::move(given);
+    }
+
+    /// Frees the blocks and rooms kept, and the text's room.
     void Release();
-    /// The bytes of the blocks and rooms kept.
+    /// The bytes of the blocks and rooms kept, and of the text's room.
     size_t KeptBytes() const;
 
 private:
@@ -66,4 +78,5 @@ private:
     };
     Block blocks[2];
     std::unique_ptr<ArmyRoom> rooms[2];
+    BattleLines lines;  // holding no line
 };

@@ -49,9 +49,10 @@ void Battle::Turns(Army& first, Army& second, bool bothAct) {
 
     // The turn of the waiting soldier of acting in the slot (0 <= slot < Waiting()).
     auto turn = [&](Side& acting, Side& enemy, int waitingSlot) {
+        // His record is read before it moves, so that it need not be read back.
+        const SoldierRecord r = acting.slots[waitingSlot];
         bool behind = false;
         const int slot = acting.bounds.Act(acting.slots, waitingSlot, behind);
-        const SoldierRecord r = acting.slots[slot];
         if (r.flags & SoldierRecord::SLOW_TURN) {
             put();
             SoldierTurn(acting.army.Rounds(), acting.army.SoldierAt(slot), acting.army, enemy.army, behind);

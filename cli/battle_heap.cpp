@@ -13,8 +13,8 @@
 
 namespace {
 
-// The heap grows by at least this much at a time, and is never given back while the
-// program runs: tbs-cli fights and exits.
+// The heap grows by at least this much at a time, and gives memory back to the system
+// only when twice as much lies free at its top: tbs-cli fights and exits.
 constexpr std::size_t HEAP_STEP = 64 * 1024 * 1024;
 // Blocks up to this size come from the heap: the most the C library takes.
 constexpr std::size_t LARGEST_HEAP_BLOCK = 32 * 1024 * 1024;
