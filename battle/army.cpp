@@ -24,15 +24,6 @@ int64_t SoldiersOf(const Unit& unit) {
 
 }  // namespace
 
-int64_t Army::SoldierCount(const AList& locations) {
-    int64_t count = 0;
-    for (const AListElem* e = locations.Head(); e; e = AList::NextOf(e)) {
-        const Unit* unit = static_cast<const Location*>(e)->unit;
-        if (unit) count += SoldiersOf(*unit);
-    }
-    return count;
-}
-
 Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrain, BattleMemory* memory,
            BattleText /*text*/)
     : random(random), memory(memory), room(memory ? memory->TakeRoom() : std::make_unique<ArmyRoom>()),

@@ -38,10 +38,6 @@ public:
     Army& operator=(const Army&) = delete;
     ~Army();
 
-    /// The soldiers the units of a list of Location bring: one per man or monster,
-    /// counting amounts above 0 only.
-    static int64_t SoldierCount(const AList& locations);
-
     // --- the side as the battle sees it (army.cpp)
     /// Names the army in the battle text.
     Unit& Leader() const { return leader; }

@@ -93,10 +93,11 @@ void Army::BuildSoldiers(const AList& locations, int terrain) {
                     recordOf = copyOf;
                 }
                 if (of.healCount != 0) healers = true;
+                assert(groups.Joined() == index);
+                groups.Join(group, count);
                 const bool behind = man && keptBehind;
                 for (int k = 0; k < count; ++k) {
                     record.index = index + static_cast<uint32_t>(k);
-                    groups.Join(record.index, group);
                     if (behind)
                         zones.PlaceBehind(record);
                     else

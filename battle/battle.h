@@ -21,7 +21,7 @@ inline constexpr int MAX_ROUNDS = 100;
 
 // Deviation: the game's steps build every man and monster a side brings, however many.
 // Here a side may bring at most this many: every one of them becomes a soldier held in
-// memory for the whole battle (some 170 bytes each), so a unit of thousands of millions
+// memory for the whole battle (some 120 bytes each), so a unit of thousands of millions
 // read from a damaged file would exhaust the memory; real armies stay far below this.
 // A larger side is refused before anything changes.
 inline constexpr int MAX_ARMY_SOLDIERS = 1000000;

@@ -13,7 +13,8 @@ std::unique_ptr<ArmyRoom> BattleMemory::TakeRoom() {
 }
 
 void BattleMemory::GiveRoom(std::unique_ptr<ArmyRoom> room) {
-    if (!room || room->Bytes() > KEPT_BYTES) return;
+    // The room of an army whose soldiers' block is too large to keep goes with it.
+    if (!room || room->soldiers * sizeof(Soldier) > KEPT_BYTES) return;
     std::unique_ptr<ArmyRoom>* smallest = &rooms[0];
     for (std::unique_ptr<ArmyRoom>& r : rooms)
         if (!r || (*smallest && r->soldiers < (*smallest)->soldiers)) smallest = &r;

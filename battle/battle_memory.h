@@ -29,8 +29,8 @@ public:
 
     /// A room kept from an army before, or a new one.
     std::unique_ptr<ArmyRoom> TakeRoom();
-    /// Takes back an army's room: kept in place of a smaller one, or freed; one above
-    /// KEPT_BYTES is always freed.
+    /// Takes back an army's room: kept in place of a smaller one, or freed; the room of
+    /// an army whose block would be above KEPT_BYTES is always freed.
     void GiveRoom(std::unique_ptr<ArmyRoom> room);
 
     /// A block for at least capacity soldiers; capacity is updated to its size.

@@ -86,9 +86,11 @@ void Battle::Turns(Army& first, Army& second, bool bothAct) {
         const int waitingB = bothAct ? b.bounds.waitingEnd : 0;
         if (a.bounds.alive == 0 || b.bounds.alive == 0 || waitingA + waitingB == 0) break;
         const int g = static_cast<int>(draws.Below(static_cast<uint32_t>(waitingA + waitingB)));
-        Side& acting = g < waitingA ? a : b;
-        Side& enemy = g < waitingA ? b : a;
-        turn(acting, enemy, g < waitingA ? g : g - waitingA);
+        // Picked by index rather than by a branch: which side acts is a toss-up that no
+        // guess gets right more often than not.
+        Side* const sides[2] = {&a, &b};
+        const int second = g >= waitingA;
+        turn(*sides[second], *sides[1 - second], g - (second ? waitingA : 0));
     }
     put();
 }

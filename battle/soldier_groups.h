@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-class Unit;
+#include "model/unit.h"
+#include "rules/item_types.h"
 
 // Which unit and race every soldier of one army came from, and whose equipment he
 // carries, found without touching the soldier: a group is a soldier built in full and the
@@ -18,11 +19,13 @@ public:
         int race;        // ItemTypes row of the man or monster
         int unitIndex;   // in Units(); the same for every group of one unit
         uint32_t first;  // the roster index of the soldier built in full
+        bool wild;       // wild monsters, whose slain leave treasure
     };
 
     /// Makes room for total soldiers, of no group yet.
     void Open(int total) {
-        groupOf.assign(static_cast<size_t>(total), 0);
+        groupOf.clear();
+        groupOf.reserve(static_cast<size_t>(total));
         groups.clear();
         units.clear();
     }
@@ -34,11 +37,16 @@ public:
     /// Starts the next group, of the soldier built in full with the roster index first;
     /// returns its number.
     uint32_t Begin(Unit* unit, int race, int unitIndex, uint32_t first) {
-        groups.push_back({unit, race, unitIndex, first});
+        const ItemType* item = ItemTypeAt(race);
+        const bool wild = unit->type == UNIT_MONSTER && item && (item->kind & KIND_MONSTER);
+        groups.push_back({unit, race, unitIndex, first, wild});
         return static_cast<uint32_t>(groups.size() - 1);
     }
-    /// Puts the soldier with the roster index into the group.
-    void Join(uint32_t index, uint32_t group) { groupOf[index] = group; }
+    /// Puts the next count soldiers built into the group: those with the roster indices
+    /// from Joined() up.
+    void Join(uint32_t group, int count) { groupOf.insert(groupOf.end(), static_cast<size_t>(count), group); }
+    /// The soldiers put into groups so far.
+    uint32_t Joined() const { return static_cast<uint32_t>(groupOf.size()); }
     /// Forgets every group and unit (the room stays for the next army).
     void Clear() {
         groupOf.clear();

@@ -22,5 +22,8 @@ UnitLevels::UnitLevels(const Unit& unit) {
     combat = level(S_COMBAT);
     healing = level(S_HEALING);
     magicalHealing = level(S_MAGICAL_HEALING);
-    for (int row = 0; row < MOUNT_COUNT; ++row) mount[row] = level(MountTypes[row].skill);
+    // Rows ridden with the skill of the row before (the horses) share its level.
+    for (int row = 0; row < MOUNT_COUNT; ++row)
+        mount[row] = row > 0 && MountTypes[row].skill == MountTypes[row - 1].skill ? mount[row - 1]
+                                                                                  : level(MountTypes[row].skill);
 }

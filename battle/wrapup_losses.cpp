@@ -14,14 +14,21 @@ namespace {
 
 /// The same as count calls of items.AddNum(type, share), share above 0: one addition,
 /// unless the amount held is below 0, when an addition may reach 0 on the way (the entry
-/// then leaves the list and comes back at its tail).
+/// then leaves the list and comes back at its tail). The list is walked once.
 void AddShares(ItemList& items, int type, int share, int64_t count) {
-    if (items.GetNum(type) < 0) {
+    Item* found = items.First();
+    while (found && found->type != type) found = ItemList::Next(found);
+    if (found && found->num < 0) {
         for (int64_t i = 0; i < count; ++i) items.AddNum(type, share);
         return;
     }
     // From 0 up every addition only adds, stopping at the largest amount.
-    items.AddNum(type, static_cast<int>(std::min<int64_t>(int64_t{share} * count, INT32_MAX)));
+    const int64_t sum = (found ? int64_t{found->num} : 0) + std::min<int64_t>(int64_t{share} * count, INT32_MAX);
+    const int amount = static_cast<int>(std::min<int64_t>(sum, INT32_MAX));
+    if (found)
+        found->num = amount;
+    else
+        items.Append(new Item(type, amount));
 }
 
 }  // namespace
@@ -132,9 +139,7 @@ void Army::FinishLoser(Battle& battle, ItemList& spoils) {
     WriteLosses(battle);
     // Only slain wild monsters leave treasure; controlled ones do not.
     SendHome([&](const SoldierGroups::Group& dead) {
-        const ItemType* race = ItemTypeAt(dead.race);
-        if (dead.unit->type == UNIT_MONSTER && race && (race->kind & KIND_MONSTER))
-            AddMonsterSpoils(spoils, dead.race);
+        if (dead.wild) AddMonsterSpoils(spoils, dead.race);
     });
 }
 
