@@ -16,10 +16,11 @@ inline std::string_view ShownName(const Unit& unit) {
 
 /// A soldier as a piece of a line (Battle::AddLine): his name, written straight into the
 /// line instead of made as a text of its own first.
-struct NameOf {
+struct SoldierName {
     const Soldier& soldier;
 };
-inline void AppendText(std::string& out, NameOf name) { name.soldier.AppendName(out); }
+inline SoldierName NameOf(const Soldier& soldier) { return {soldier}; }
+inline void AppendText(std::string& out, SoldierName name) { name.soldier.AppendName(out); }
 
 /// Writes "<name> loses <n>.": the loss line of a round and of the casualties.
 inline void AddLossLine(Battle& battle, const Unit& leader, int lost) {
