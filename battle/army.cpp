@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "battle/army_room.h"
 #include "battle/battle.h"
+#include "battle/battle_memory.h"
 #include "model/object.h"
 #include "model/unit.h"
 #include "rules/rules.h"
@@ -22,18 +24,10 @@ int64_t SoldiersOf(const Unit& unit) {
 
 }  // namespace
 
-int64_t Army::SoldierCount(const AList& locations) {
-    int64_t count = 0;
-    for (const AListElem* e = locations.Head(); e; e = AList::NextOf(e)) {
-        const Unit* unit = static_cast<const Location*>(e)->unit;
-        if (unit) count += SoldiersOf(*unit);
-    }
-    return count;
-}
-
 Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrain, BattleMemory* memory,
            BattleText /*text*/)
-    : random(random), leader(leader) {
+    : random(random), memory(memory), room(memory ? memory->TakeRoom() : std::make_unique<ArmyRoom>()),
+      zones(std::move(room->zones)), groups(std::move(room->groups)), leader(leader) {
     // Count the soldiers and start every unit's casualty count afresh.
     int64_t count = 0;
     for (AListElem* e = locations.Head(); e; e = AList::NextOf(e)) {
@@ -46,6 +40,7 @@ Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrai
     // At most MAX_ARMY_SOLDIERS (see there): the battle refuses a larger side, and one
     // built directly is cut short.
     const int total = static_cast<int>(std::min<int64_t>(count, MAX_ARMY_SOLDIERS));
+    room->soldiers = std::max(room->soldiers, static_cast<size_t>(total));
     roster.Reserve(static_cast<size_t>(total), memory);
     zones.Open(total);
     groups.Open(total);
@@ -53,7 +48,11 @@ Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrai
     zones.Close();
 }
 
-Army::~Army() = default;
+Army::~Army() {
+    room->zones = std::move(zones);
+    room->groups = std::move(groups);
+    if (memory) memory->GiveRoom(std::move(room));
+}
 
 bool Army::IsRouted() const {
     // An army of nobody has nobody left to fight.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "battle/soldier_roster.h"
 #include "core/alist.h"
 
+struct ArmyRoom;
 struct RandomState;
 class Battle;
 class BattleMemory;
@@ -35,10 +37,6 @@ public:
     Army(const Army&) = delete;
     Army& operator=(const Army&) = delete;
     ~Army();
-
-    /// The soldiers the units of a list of Location bring: one per man or monster,
-    /// counting amounts above 0 only.
-    static int64_t SoldierCount(const AList& locations);
 
     // --- the side as the battle sees it (army.cpp)
     /// Names the army in the battle text.
@@ -157,14 +155,17 @@ private:
     bool Strike(int slot, int kind, int level, int flags, int weaponClass, int effect,
                 int mountedTargetBonus);
     /// Every soldier hands back his equipment and the dead leave their units (after
-    /// beforeDead has seen each of them); the army is left empty.
+    /// beforeDead has seen the group of each of them); the army is left empty.
     template <typename BeforeDead>
     void SendHome(BeforeDead beforeDead);
     /// The item types a slain monster may leave of the kinds, in row order, special items
-    /// excluded; worked out once per battle for each kinds asked.
+    /// excluded; worked out once for each kinds asked and kept in the room.
     const std::vector<int>& SpoilTypes(int kinds);
 
     RandomState& random;    // every draw of this side comes from here
+    BattleMemory* memory;   // lent by the battle, or nullptr; not owned
+    std::unique_ptr<ArmyRoom> room;  // the lists of building and sending home (zones and
+                                     // groups are taken out of it while the army lives)
     SoldierRoster roster;   // the soldiers, in the order they were built
     ArmyZones zones;        // where each of them stands
     SoldierGroups groups;   // the unit and race each came from
@@ -173,5 +174,4 @@ private:
     ShieldList shields;
     int rounds = 0;
     int tactics = 0;
-    std::vector<std::pair<int, std::vector<int>>> spoilTypes;  // SpoilTypes, by the kinds asked
 };

@@ -2,13 +2,20 @@
 
 #include <memory>
 
+#include "battle/battle_memory.h"
 #include "battle/battle_text.h"
 #include "core/text_buffer.h"
 #include "model/model.h"
 #include "rules/rules.h"
 
 Battle::Battle(RandomState& random, BattleText text, BattleMemory* memory)
-    : random(random), memory(memory), keepsText(text == BattleText::Kept) {}
+    : random(random), memory(memory), keepsText(text == BattleText::Kept) {
+    if (memory && keepsText) lines = memory->TakeLines();
+}
+
+Battle::~Battle() {
+    if (memory && keepsText) memory->GiveLines(std::move(lines));
+}
 
 namespace {
 
@@ -42,10 +49,23 @@ void Battle::WriteSides(const AList& attackers, const AList& defenders) {
 }
 
 void Battle::WriteReport(TextBuffer& buffer) const {
-    // Room for the text, every line's end and the continuation lines' indentation (two
+    // Room for the lines with their ends and the continuation lines' indentation (two
     // spaces and a line end for at most every 50 characters), taken at once instead of
     // growing the buffer step by step.
     const int64_t bytes = static_cast<int64_t>(lines.Bytes());
-    buffer.Reserve(bytes + lines.Count() + 3 * (bytes / 50));
-    for (int32_t i = 0; i < lines.Count(); ++i) buffer.WriteWrapped(lines[i]);
+    buffer.Reserve(bytes + 3 * (bytes / 50));
+    if (buffer.Indentation() != 0) {
+        for (int32_t i = 0; i < lines.Count(); ++i) buffer.WriteWrapped(lines[i]);
+        return;
+    }
+    // Without indentation a line that fits the width is written as it stands, followed by
+    // its LF: each run of such lines is copied at once, and only longer lines are wrapped.
+    int32_t run = 0;  // the first line of the run not yet written
+    for (int32_t i = 0; i < lines.Count(); ++i) {
+        if (lines[i].size() <= static_cast<size_t>(WRAP_WIDTH)) continue;
+        buffer.WriteLines(lines.Run(run, i));
+        buffer.WriteWrapped(lines[i]);
+        run = i + 1;
+    }
+    buffer.WriteLines(lines.Run(run, lines.Count()));
 }

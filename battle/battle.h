@@ -21,7 +21,7 @@ inline constexpr int MAX_ROUNDS = 100;
 
 // Deviation: the game's steps build every man and monster a side brings, however many.
 // Here a side may bring at most this many: every one of them becomes a soldier held in
-// memory for the whole battle (some 170 bytes each), so a unit of thousands of millions
+// memory for the whole battle (some 120 bytes each), so a unit of thousands of millions
 // read from a damaged file would exhaust the memory; real armies stay far below this.
 // A larger side is refused before anything changes.
 inline constexpr int MAX_ARMY_SOLDIERS = 1000000;
@@ -49,7 +49,8 @@ public:
     explicit Battle(RandomState& random, BattleText text = BattleText::Kept, BattleMemory* memory = nullptr);
     Battle(const Battle&) = delete;
     Battle& operator=(const Battle&) = delete;
-    ~Battle() override = default;
+    /// Gives the room of its text back to the memory lent, if any.
+    ~Battle() override;
 
     // --- the set-up's calls, in this order (battle.cpp, battle_run.cpp)
     /// Writes the opening lines: who attacks whom where, and both sides' forces.

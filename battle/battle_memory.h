@@ -4,7 +4,10 @@
 #include <memory>
 #include <utility>
 
+#include "battle/battle_lines.h"
 #include "battle/soldier.h"
+
+struct ArmyRoom;
 
 // The soldiers' memory of battles gone, kept by whoever fights battle after battle (the
 // document for "Run Battle" and the command line's runs, each thread of an odds run) and
@@ -12,14 +15,23 @@
 // by page as soldiers are built into it, and the allocator gives a large one back to the
 // system when it is freed: a caller fighting many battles paid for that every time, a
 // quarter to a third of a battle of ten thousand a side. It holds two blocks (one per
-// army); the soldiers are always built afresh into them, so the memory changes no result.
-// One battle at a time may use it: threads fighting at once each own one.
+// army) and two rooms for the armies' other lists (ArmyRoom); the soldiers are always
+// built afresh into them, so the memory changes no result. It also keeps the room the
+// last battle's text took (empty: the next battle writes its own lines into it), so that
+// a battle with its text does not grow that room afresh. One battle at a time may use
+// it: threads fighting at once each own one.
 class BattleMemory {
 public:
-    BattleMemory() = default;
+    BattleMemory();
     BattleMemory(const BattleMemory&) = delete;
     BattleMemory& operator=(const BattleMemory&) = delete;
-    ~BattleMemory() { Release(); }
+    ~BattleMemory();
+
+    /// A room kept from an army before, or a new one.
+    std::unique_ptr<ArmyRoom> TakeRoom();
+    /// Takes back an army's room: kept in place of a smaller one, or freed; the room of
+    /// an army whose block would be above KEPT_BYTES is always freed.
+    void GiveRoom(std::unique_ptr<ArmyRoom> room);
 
     /// A block for at least capacity soldiers; capacity is updated to its size.
     Soldier* Take(size_t& capacity) {
@@ -44,15 +56,19 @@ public:
         if (data) std::allocator<Soldier>().deallocate(data, capacity);
     }
 
-    /// Frees the blocks kept.
-    void Release() {
-        for (Block& b : blocks) {
-            if (b.data) std::allocator<Soldier>().deallocate(b.data, b.capacity);
-            b = Block{};
-        }
+    /// The room for a battle's text kept from the battle before, holding no line.
+    BattleLines TakeLines() { return std::move(lines); }
+    /// Takes back the room of a battle's text, its lines forgotten; a room above
+    /// KEPT_BYTES is freed.
+    void GiveLines(BattleLines&& given) {
+        given.Clear();
+        if (given.RoomBytes() <= KEPT_BYTES) lines = std::move(given);
     }
-    /// The bytes of the blocks kept.
-    size_t KeptBytes() const { return (blocks[0].capacity + blocks[1].capacity) * sizeof(Soldier); }
+
+    /// Frees the blocks and rooms kept, and the text's room.
+    void Release();
+    /// The bytes of the blocks and rooms kept, and of the text's room.
+    size_t KeptBytes() const;
 
 private:
     static constexpr size_t KEPT_BYTES = size_t{64} << 20;
@@ -61,4 +77,6 @@ private:
         size_t capacity = 0;
     };
     Block blocks[2];
+    std::unique_ptr<ArmyRoom> rooms[2];
+    BattleLines lines;  // holding no line
 };

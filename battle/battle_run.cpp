@@ -1,5 +1,6 @@
 #include "battle/battle.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -11,14 +12,27 @@
 
 namespace {
 
-/// The number of men and monsters of all the side's units, negative amounts included.
-int64_t FigureTotal(const AList& locations) {
+/// The men and monsters of a side: all of them, negative amounts included (each unit's
+/// counted as Unit::FigureCount counts it), and the soldiers they bring (amounts above 0
+/// only, as the army builds them), found in one walk of each unit's items.
+struct Figures {
     int64_t total = 0;
+    int64_t soldiers = 0;
+};
+Figures FiguresOf(const AList& locations) {
+    Figures figures;
     for (const AListElem* e = locations.Head(); e; e = AList::NextOf(e)) {
         const Unit* unit = static_cast<const Location*>(e)->unit;
-        if (unit) total += unit->FigureCount();
+        if (!unit) continue;
+        int64_t sum = 0;
+        for (const Item* item = unit->items.First(); item; item = ItemList::Next(item)) {
+            if (!IsFigure(item->type)) continue;
+            sum += item->num;
+            if (item->num > 0) figures.soldiers += item->num;
+        }
+        figures.total += std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX);
     }
-    return total;
+    return figures;
 }
 
 /// Whether every Location of the side names a unit and a region.
@@ -36,9 +50,10 @@ bool Battle::Run(AList& attackers, AList& defenders) {
     // A side without anyone to fight would leave the rout test dividing by zero:
     // such a battle is refused before anything changes.
     if (!LocationsComplete(attackers) || !LocationsComplete(defenders)) return false;
-    if (FigureTotal(attackers) < 1 || FigureTotal(defenders) < 1) return false;
-    if (Army::SoldierCount(attackers) > MAX_ARMY_SOLDIERS || Army::SoldierCount(defenders) > MAX_ARMY_SOLDIERS)
-        return false;
+    const Figures attacking = FiguresOf(attackers);
+    const Figures defending = FiguresOf(defenders);
+    if (attacking.total < 1 || defending.total < 1) return false;
+    if (attacking.soldiers > MAX_ARMY_SOLDIERS || defending.soldiers > MAX_ARMY_SOLDIERS) return false;
 
     // The attackers' region gives the terrain for both sides.
     const auto* firstAttacker = static_cast<const Location*>(attackers.Head());

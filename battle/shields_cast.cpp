@@ -1,6 +1,7 @@
 #include "battle/battle.h"
 
 #include "battle/army.h"
+#include "battle/battle_text.h"
 #include "battle/shield.h"
 #include "battle/soldier.h"
 #include "rules/rules.h"
@@ -48,6 +49,6 @@ void Battle::CastShields(Army& army) {
             army.Refresh(slot);
         }
         army.Shields().Append(new Shield(row->attackKind, caster.specialLevel));
-        if (keepsText) AddLine(caster.Name(), " casts ", row->name, ".");
+        if (keepsText) AddLine(NameOf(caster), " casts ", row->name, ".");
     }
 }

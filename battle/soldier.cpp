@@ -1,6 +1,9 @@
 #include "battle/soldier.h"
 
 #include <algorithm>
+#include <string>
+
+#include "core/text_append.h"
 
 #include "model/unit.h"
 #include "rules/rules.h"
@@ -35,16 +38,24 @@ void Soldier::FindRows() {
 }
 
 AString Soldier::Name() const {
+    std::string name;
+    AppendName(name);
+    return AString(std::string_view(name));
+}
+
+void Soldier::AppendName(std::string& out) const {
     const ItemType* item = ItemTypeAt(race);
-    if (!item || !(item->kind & KIND_MONSTER)) return AString(TextOf(unit.shownName.get()));
+    if (!item || !(item->kind & KIND_MONSTER)) {
+        if (unit.shownName) AppendText(out, *unit.shownName);
+        return;
+    }
     const MonsterType* m = MonsterTypeAt(item->subIndex);
     if (!m) m = &MonsterTypes[0];
     // Wild monsters go by their own name; tamed ones also name their master.
-    if (unit.type == UNIT_MONSTER) return AString(m->name);
-    AString name(m->name);
-    name += AString(" controlled by ");
-    name += AString(TextOf(unit.shownName.get()));
-    return name;
+    AppendText(out, m->name);
+    if (unit.type == UNIT_MONSTER) return;
+    AppendText(out, " controlled by ");
+    if (unit.shownName) AppendText(out, *unit.shownName);
 }
 
 void Soldier::SetUpMonster() {

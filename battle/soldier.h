@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string>
 
 #include "battle/armor_save.h"
 #include "battle/unit_levels.h"
@@ -49,6 +50,8 @@ public:
     /// The name the battle text shows: his unit's for a man, the monster's own for a wild
     /// monster, "<monster> controlled by <unit>" for a tamed one.
     AString Name() const;
+    /// Appends Name() to the text.
+    void AppendName(std::string& out) const;
 
     /// The bits among the given ones that the soldier has (non-zero when any).
     int HasEffect(int bits) const { return effects & bits; }

@@ -4,23 +4,28 @@
 #include <cstdint>
 #include <vector>
 
-class Unit;
+#include "model/unit.h"
+#include "rules/item_types.h"
 
-// Which unit and race every soldier of one army came from, found without touching the
-// soldier: the soldiers of one race of one unit are built one after another as a group,
-// and the wrap-up deals with them group by group and unit by unit.
+// Which unit and race every soldier of one army came from, and whose equipment he
+// carries, found without touching the soldier: a group is a soldier built in full and the
+// copies of him built right after (Soldier::SameAs), all of one race of one unit with the
+// same equipment, and the wrap-up deals with them group by group and unit by unit.
 class SoldierGroups {
 public:
-    /// The soldiers of one race of one unit, built one after another.
+    /// One soldier built in full and his copies, built one after another.
     struct Group {
         Unit* unit;
-        int race;       // ItemTypes row of the man or monster
-        int unitIndex;  // in Units(); the same for every group of one unit
+        int race;        // ItemTypes row of the man or monster
+        int unitIndex;   // in Units(); the same for every group of one unit
+        uint32_t first;  // the roster index of the soldier built in full
+        bool wild;       // wild monsters, whose slain leave treasure
     };
 
     /// Makes room for total soldiers, of no group yet.
     void Open(int total) {
-        groupOf.assign(static_cast<size_t>(total), 0);
+        groupOf.clear();
+        groupOf.reserve(static_cast<size_t>(total));
         groups.clear();
         units.clear();
     }
@@ -29,13 +34,19 @@ public:
         units.push_back(unit);
         return static_cast<int>(units.size()) - 1;
     }
-    /// Starts the next group; returns its number.
-    uint32_t Begin(Unit* unit, int race, int unitIndex) {
-        groups.push_back({unit, race, unitIndex});
+    /// Starts the next group, of the soldier built in full with the roster index first;
+    /// returns its number.
+    uint32_t Begin(Unit* unit, int race, int unitIndex, uint32_t first) {
+        const ItemType* item = ItemTypeAt(race);
+        const bool wild = unit->type == UNIT_MONSTER && item && (item->kind & KIND_MONSTER);
+        groups.push_back({unit, race, unitIndex, first, wild});
         return static_cast<uint32_t>(groups.size() - 1);
     }
-    /// Puts the soldier with the roster index into the group.
-    void Join(uint32_t index, uint32_t group) { groupOf[index] = group; }
+    /// Puts the next count soldiers built into the group: those with the roster indices
+    /// from Joined() up.
+    void Join(uint32_t group, int count) { groupOf.insert(groupOf.end(), static_cast<size_t>(count), group); }
+    /// The soldiers put into groups so far.
+    uint32_t Joined() const { return static_cast<uint32_t>(groupOf.size()); }
     /// Forgets every group and unit (the room stays for the next army).
     void Clear() {
         groupOf.clear();
@@ -50,6 +61,11 @@ public:
     const std::vector<Group>& All() const { return groups; }
     /// Each unit that brought soldiers, once, in the order built.
     const std::vector<Unit*>& Units() const { return units; }
+    /// The bytes of the room taken for the lists.
+    size_t Bytes() const {
+        return groupOf.capacity() * sizeof(uint32_t) + groups.capacity() * sizeof(Group) +
+               units.capacity() * sizeof(Unit*);
+    }
 
 private:
     std::vector<uint32_t> groupOf;  // by roster index

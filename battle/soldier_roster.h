@@ -37,6 +37,12 @@ public:
         ++count;
         return *soldier;
     }
+    /// Builds that many copies of the soldier (Soldier::SameAs), who is in this roster,
+    /// after the last one.
+    void AddCopies(const Soldier& first, int copies) {
+        assert(copies >= 0 && static_cast<size_t>(copies) <= capacity - count && "room was counted");
+        for (int k = 0; k < copies; ++k) std::construct_at(data + count++, Soldier::SameAs{first});
+    }
     /// The soldier built as number i (0 <= i < Size()).
     Soldier& operator[](size_t i) { return data[i]; }
     const Soldier& operator[](size_t i) const { return data[i]; }

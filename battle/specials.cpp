@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "battle/army.h"
+#include "battle/battle_text.h"
 #include "battle/soldier.h"
 #include "rules/rules.h"
 
@@ -122,9 +123,9 @@ void Battle::SpecialAttack(Soldier& soldier, Army& enemy) {
 
     if (!keepsText) return;
     if (struck == -1 && row->deflected) {
-        AddLine(soldier.Name(), row->deflected);
+        AddLine(NameOf(soldier), row->deflected);
         return;
     }
     // Kinds no shield stops never come back deflected; count such a result as none.
-    AddLine(soldier.Name(), row->strike, struck < 0 ? 0 : struck, row->strikeEnd);
+    AddLine(NameOf(soldier), row->strike, struck < 0 ? 0 : struck, row->strikeEnd);
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "battle/army.h"
+#include "battle/army_room.h"
 #include "battle/battle.h"
 #include "model/model.h"
 #include "rules/rules.h"
@@ -20,6 +21,8 @@ void AddTo(ItemList& list, int type, int n) { list.AddNum(type, n); }
 }  // namespace
 
 const std::vector<int>& Army::SpoilTypes(int kinds) {
+    // They follow from the item table alone, so the room keeps them from battle to battle.
+    auto& spoilTypes = room->spoilTypes;
     for (const auto& [asked, types] : spoilTypes)
         if (asked == kinds) return types;
     std::vector<int> types;

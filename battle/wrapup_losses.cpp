@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/army.h"
+#include "battle/army_room.h"
 #include "battle/battle.h"
 #include "battle/battle_text.h"
 #include "model/model.h"
@@ -11,59 +12,23 @@
 
 namespace {
 
-/// Where the soldiers' equipment goes back to. ItemList::AddNum looks for the entry of
-/// the type every time; while the soldiers go home nothing leaves a unit's list but an
-/// entry that falls to 0, and an entry above 0 that is only added to never does, so once
-/// found such an entry is remembered and added to directly, with the same result.
-class ReturnedItems {
-public:
-    explicit ReturnedItems(size_t units) : known(units) {}
-
-    void Give(int unitIndex, Unit& unit, int type, int amount) {
-        Known& k = known[static_cast<size_t>(unitIndex)];
-        for (Entry& e : k.entries) {
-            if (e.type != type) continue;
-            if (amount > 0) {
-                e.item->num = static_cast<int>(std::min<int64_t>(int64_t{e.item->num} + amount, INT32_MAX));
-                return;
-            }
-            e = Entry{};  // an amount of 0 or less may take the entry away
-        }
-        unit.items.AddNum(type, amount);
-        if (amount <= 0) return;
-        for (Item* item = unit.items.First(); item; item = ItemList::Next(item)) {
-            if (item->type != type) continue;
-            if (item->num > 0) {
-                k.entries[k.next] = {type, item};
-                k.next = (k.next + 1) % KNOWN;
-            }
-            return;
-        }
-    }
-
-private:
-    static constexpr size_t KNOWN = 4;  // entries remembered per unit, the latest found
-    struct Entry {
-        int type = -1;
-        Item* item = nullptr;
-    };
-    struct Known {
-        Entry entries[KNOWN];
-        size_t next = 0;
-    };
-    std::vector<Known> known;  // by the army's unit index
-};
-
 /// The same as count calls of items.AddNum(type, share), share above 0: one addition,
 /// unless the amount held is below 0, when an addition may reach 0 on the way (the entry
-/// then leaves the list and comes back at its tail).
+/// then leaves the list and comes back at its tail). The list is walked once.
 void AddShares(ItemList& items, int type, int share, int64_t count) {
-    if (items.GetNum(type) < 0) {
+    Item* found = items.First();
+    while (found && found->type != type) found = ItemList::Next(found);
+    if (found && found->num < 0) {
         for (int64_t i = 0; i < count; ++i) items.AddNum(type, share);
         return;
     }
     // From 0 up every addition only adds, stopping at the largest amount.
-    items.AddNum(type, static_cast<int>(std::min<int64_t>(int64_t{share} * count, INT32_MAX)));
+    const int64_t sum = (found ? int64_t{found->num} : 0) + std::min<int64_t>(int64_t{share} * count, INT32_MAX);
+    const int amount = static_cast<int>(std::min<int64_t>(sum, INT32_MAX));
+    if (found)
+        found->num = amount;
+    else
+        items.Append(new Item(type, amount));
 }
 
 }  // namespace
@@ -79,20 +44,30 @@ template <typename BeforeDead>
 void Army::SendHome(BeforeDead beforeDead) {
     const int total = Total();
     const int alive = Alive();
-    std::vector<int> dead(groups.All().size(), 0);
-    ReturnedItems returned(groups.Units().size());
+    const std::vector<SoldierGroups::Group>& all = groups.All();
+    std::vector<int>& dead = room->dead;
+    dead.assign(all.size(), 0);
+    GroupReturns& returns = room->returns;
+    returns.Start(groups, roster);
     for (int slot = 0; slot < total; ++slot) {
-        Soldier& soldier = SoldierAt(slot);
         const uint32_t group = groups.GroupOf(zones.IndexAt(slot));
         if (slot >= alive) {
-            beforeDead(soldier);
+            beforeDead(all[group]);
             ++dead[group];
         }
-        const int unitIndex = groups[group].unitIndex;
-        soldier.ForEachReturn([&](int type, int amount) { returned.Give(unitIndex, soldier.unit, type, amount); });
+        returns.Give(group);
     }
-    for (size_t g = 0; g < dead.size(); ++g)
-        if (dead[g] > 0) groups.All()[g].unit->RemoveFigures(groups.All()[g].race, dead[g]);
+    returns.Finish();
+    // Groups of one race of one unit built one after another leave together: count
+    // figures leaving in one step are the same as one at a time.
+    for (size_t g = 0; g < all.size();) {
+        int count = 0;
+        size_t end = g;
+        for (; end < all.size() && all[end].unit == all[g].unit && all[end].race == all[g].race; ++end)
+            count += dead[end];
+        if (count > 0) all[g].unit->RemoveFigures(all[g].race, count);
+        g = end;
+    }
     zones.Clear();
     groups.Clear();
     roster.Clear();
@@ -132,7 +107,9 @@ void Army::FinishWinner(Battle& battle, ItemList& spoils) {
     const std::vector<Unit*>& units = groups.Units();
     if (n > 0) {
         // The living of each unit, who take their shares together.
-        std::vector<int64_t> living(units.size(), 0);
+        std::vector<int64_t>& living = room->living;
+        living.assign(units.size(), 0);
+        std::vector<int64_t>& pieces = room->pieces;  // of the spoil being shared out, by unit
         for (int slot = 0; slot < n; ++slot) ++living[static_cast<size_t>(GroupAt(slot).unitIndex)];
         for (const Item* entry = spoils.First(); entry; entry = ItemList::Next(entry)) {
             const int type = entry->type;
@@ -143,26 +120,30 @@ void Army::FinishWinner(Battle& battle, ItemList& spoils) {
                 for (size_t u = 0; u < units.size(); ++u)
                     if (living[u] > 0) AddShares(units[u]->items, type, share, living[u]);
             }
+            // The pieces drawn for each unit are added together: one unit's pieces of one
+            // type touch only its entry of the type, whatever the others draw between them.
+            if (amount % n == 0) continue;
+            pieces.assign(units.size(), 0);
             for (int left = amount % n; left > 0; --left) {
                 const int slot = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(n)));
-                GroupAt(slot).unit->items.AddNum(type, 1);
+                ++pieces[static_cast<size_t>(GroupAt(slot).unitIndex)];
             }
+            for (size_t u = 0; u < units.size(); ++u)
+                if (pieces[u] > 0) AddShares(units[u]->items, type, 1, pieces[u]);
         }
     }
-    SendHome([](const Soldier&) {});
+    SendHome([](const SoldierGroups::Group&) {});
 }
 
 void Army::FinishLoser(Battle& battle, ItemList& spoils) {
     WriteLosses(battle);
     // Only slain wild monsters leave treasure; controlled ones do not.
-    SendHome([&](const Soldier& dead) {
-        const ItemType* race = ItemTypeAt(dead.race);
-        if (dead.unit.type == UNIT_MONSTER && race && (race->kind & KIND_MONSTER))
-            AddMonsterSpoils(spoils, dead.race);
+    SendHome([&](const SoldierGroups::Group& dead) {
+        if (dead.wild) AddMonsterSpoils(spoils, dead.race);
     });
 }
 
 void Army::FinishDraw(Battle& battle) {
     WriteLosses(battle);
-    SendHome([](const Soldier&) {});
+    SendHome([](const SoldierGroups::Group&) {});
 }

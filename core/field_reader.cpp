@@ -30,7 +30,7 @@ bool FieldReader::Open(const char* path) {
     }
     // The bytes are taken as they are, so that line ends read the same on every
     // platform; the CR of a CR LF pair is dropped below.
-    if (!buffer) buffer = std::make_unique<char[]>(FIELD_READ_CHUNK);
+    if (!buffer) buffer = std::make_unique_for_overwrite<char[]>(FIELD_READ_CHUNK);
     descriptor = fd;
     position = end = 0;
     return true;

@@ -63,6 +63,21 @@ void TextBuffer::Reserve(int64_t bytes) {
     storage.resize(static_cast<size_t>(capacity) + 1, '\0');
 }
 
+void TextBuffer::WriteLines(std::string_view lines) {
+    if (lines.empty()) return;
+    const int64_t needed = position + static_cast<int64_t>(lines.size()) + LINE_SPARE;
+    if (needed > capacity) {
+        // Deviation: the text is counted in 32 bits; lines that would pass that are
+        // left out rather than written over the end of the storage.
+        if (needed >= INT32_MAX) return;
+        capacity += std::max(static_cast<int32_t>(needed) - capacity, TEXT_BUFFER_STEP);
+        storage.resize(static_cast<size_t>(capacity) + 1, '\0');
+    }
+    std::memcpy(storage.data() + position, lines.data(), lines.size());
+    position += static_cast<int32_t>(lines.size());
+    storage[static_cast<size_t>(position)] = '\0';
+}
+
 void TextBuffer::WriteWrapped(const AString& paragraph) {
     WriteWrapped(std::string_view(paragraph.Text(), static_cast<size_t>(paragraph.Length())));
 }

@@ -29,6 +29,10 @@ public:
     /// The same for a paragraph of these characters (holding no zero byte).
     void WriteWrapped(std::string_view paragraph);
 
+    /// Appends whole lines as they stand, each already followed by its LF: what
+    /// WriteWrapped writes for each of them when none is wider than WRAP_WIDTH and the
+    /// indentation is 0.
+    void WriteLines(std::string_view lines);
     /// Makes room for that many more bytes of text (at least 0), so that writing them
     /// needs no further growth.
     void Reserve(int64_t bytes);

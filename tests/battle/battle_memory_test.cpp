@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/army_room.h"
 #include "battle/battle.h"
 #include "battle/battle_memory.h"
 #include "core/random.h"
@@ -49,6 +50,21 @@ TEST(BattleMemory, KeptBetweenBattlesChangesNoResult) {
     }
     EXPECT_GT(memory.KeptBytes(), 0u);
     memory.Release();
+    EXPECT_EQ(memory.KeptBytes(), 0u);
+}
+
+// The lists of an army are kept for the next battle, unless its soldiers were too many
+// for their block to be kept: a giant battle leaves nothing behind.
+TEST(BattleMemory, KeepsTheRoomOfAnArmyOnlyWhenItKeepsItsSoldiersBlock) {
+    BattleMemory memory;
+    std::unique_ptr<ArmyRoom> room = memory.TakeRoom();
+    room->soldiers = 1000;
+    memory.GiveRoom(std::move(room));
+    EXPECT_GT(memory.KeptBytes(), 0u);
+    memory.Release();
+    room = memory.TakeRoom();
+    room->soldiers = MAX_ARMY_SOLDIERS;
+    memory.GiveRoom(std::move(room));
     EXPECT_EQ(memory.KeptBytes(), 0u);
 }
 

@@ -351,3 +351,30 @@ TEST(WholeBattle, BothRoutedInOneRoundIsUndecided) {
     };
     EXPECT_EQ(ReportOf(sides), expected);
 }
+
+// The report copies the lines that fit the width as they stand and wraps the others, one
+// by one; written into an indented buffer every line is wrapped at that depth. Either way
+// it is what wrapping each line on its own gives, a line end inside a description included.
+TEST(WholeBattle, ReportIsEveryLineWrappedOnItsOwn) {
+    for (int indent = 0; indent < 2; ++indent) {
+        Sides sides;
+        Unit& guard = sides.Attacker(MakeUnit("Korvath", 12, {{I_VIKING, 3}}, {{S_COMBAT, 1}}));
+        guard.description = std::make_unique<AString>("sworn\nto the hills");
+        Unit& raider = sides.Defender(MakeUnit("Sela", 40, {{I_ORC, 2}, {I_SILVER, 50}}));
+        raider.description = std::make_unique<AString>(
+            "raiders of the hill forts of the north, who never retreat and never yield to anyone");
+        RandomState random;
+        Battle battle(random);
+        ASSERT_TRUE(sides.Fight(battle));
+        TextBuffer report;
+        TextBuffer oneByOne;
+        for (int i = 0; i < indent; ++i) {
+            report.Indent();
+            oneByOne.Indent();
+        }
+        battle.WriteReport(report);
+        for (const std::string& line : LinesOf(battle.Lines())) oneByOne.WriteWrapped(std::string_view(line));
+        EXPECT_STREQ(report.Text(), oneByOne.Text()) << "indentation " << indent;
+        EXPECT_NE(std::string(report.Text()).find("combat 1; sworn\nto the hills.\n"), std::string::npos) << "indentation " << indent;
+    }
+}

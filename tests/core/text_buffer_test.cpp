@@ -104,6 +104,23 @@ TEST(TextBuffer, ReservedRoomIsUsedWithoutGrowing) {
     EXPECT_STREQ(reserved.Text(), plain.Text());
 }
 
+// Lines that fit the width, written as they stand with their LFs, give the bytes that
+// wrapping each of them gives, and the text stays zero-terminated behind them.
+TEST(TextBuffer, WriteLinesGivesWhatWrappingShortLinesGives) {
+    const std::string lines[] = {"Round 1:", "", Letters(70), "a\nb", "Guard (12) loses 3."};
+    TextBuffer wrapped;
+    TextBuffer copied;
+    std::string run;
+    for (const std::string& line : lines) {
+        wrapped.WriteWrapped(std::string_view(line));
+        run += line + "\n";
+    }
+    copied.WriteLines("");
+    copied.WriteLines(run);
+    EXPECT_STREQ(copied.Text(), wrapped.Text());
+    EXPECT_EQ(copied.Length(), wrapped.Length());
+}
+
 // Far deeper than any report goes, a long word must still end up written and
 // the paragraph must end.
 TEST(TextBuffer, DeepIndentationStillEnds) {

@@ -1,0 +1,69 @@
+#include "battle/group_returns.h"
+
+#include <algorithm>
+
+#include "battle/soldier_groups.h"
+#include "battle/soldier_roster.h"
+#include "model/unit.h"
+
+namespace {
+
+/// The first entry of the type in the list when it holds more than 0, else nullptr.
+Item* FirstHolding(const ItemList& items, int type) {
+    for (Item* item = items.First(); item; item = ItemList::Next(item))
+        if (item->type == type) return item->num > 0 ? item : nullptr;
+    return nullptr;
+}
+
+}  // namespace
+
+void GroupReturns::Start(const SoldierGroups& groups, const SoldierRoster& roster) {
+    kits.assign(groups.All().size(), Kit{});
+    returns.clear();
+    tallies.clear();
+    unitTallies.assign(groups.Units().size(), NONE);
+    for (size_t g = 0; g < kits.size(); ++g) {
+        const SoldierGroups::Group& group = groups.All()[g];
+        Kit& kit = kits[g];
+        kit.begin = static_cast<uint32_t>(returns.size());
+        roster[group.first].ForEachReturn([&](int type, int amount) {
+            uint32_t& latest = unitTallies[static_cast<size_t>(group.unitIndex)];
+            uint32_t t = latest;
+            while (t != NONE && tallies[t].type != type) t = tallies[t].sameUnit;
+            if (t == NONE) {
+                t = static_cast<uint32_t>(tallies.size());
+                tallies.push_back({group.unit, type, nullptr, 0, latest});
+                latest = t;
+            }
+            returns.push_back({amount, t});
+        });
+        kit.end = static_cast<uint32_t>(returns.size());
+        kit.settled = kit.begin == kit.end;
+    }
+}
+
+void GroupReturns::GiveInFull(Kit& kit) {
+    bool settled = true;
+    for (uint32_t r = kit.begin; r < kit.end; ++r) {
+        Tally& t = tallies[returns[r].tally];
+        if (t.entry) {
+            t.counted += returns[r].amount;
+            continue;
+        }
+        t.unit->items.AddNum(t.type, returns[r].amount);
+        t.entry = FirstHolding(t.unit->items, t.type);
+        if (!t.entry) settled = false;
+    }
+    kit.settled = settled;
+}
+
+void GroupReturns::Finish() {
+    for (const Kit& kit : kits) {
+        if (kit.counted == 0) continue;
+        for (uint32_t r = kit.begin; r < kit.end; ++r)
+            tallies[returns[r].tally].counted += kit.counted * returns[r].amount;
+    }
+    for (const Tally& t : tallies)
+        if (t.entry && t.counted > 0)
+            t.entry->num = static_cast<int>(std::min<int64_t>(int64_t{t.entry->num} + t.counted, INT32_MAX));
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class Item;
+class SoldierGroups;
+class SoldierRoster;
+class Unit;
+
+// What the soldiers of an army give back, group by group. Every soldier of a group gives
+// back what its first soldier does, in the same order: a copy carries his very equipment,
+// and only a soldier built in full holds herbs (or treatments), so a group with them is
+// of one. ItemList::AddNum looks for the entry of the type every time; while the soldiers
+// go home nothing leaves a unit's list but an entry that falls to 0, and an entry above 0
+// that is only added to never does. So once such an entry is found, what comes back of
+// its type is only counted and added to it at the end, with the same result (an amount
+// above 0 added up stops at the largest amount either way); and once every type a group
+// gives back has such an entry, its soldiers are only counted.
+class GroupReturns {
+public:
+    /// Notes what a soldier of each group gives back, none given yet.
+    void Start(const SoldierGroups& groups, const SoldierRoster& roster);
+    /// One soldier of the group gives back what he carries.
+    void Give(uint32_t group) {
+        Kit& kit = kits[group];
+        if (kit.settled)
+            ++kit.counted;
+        else
+            GiveInFull(kit);
+    }
+    /// Adds what was only counted to the entries.
+    void Finish();
+    /// The bytes of the room taken for the lists.
+    size_t Bytes() const {
+        return kits.capacity() * sizeof(Kit) + returns.capacity() * sizeof(Return) +
+               tallies.capacity() * sizeof(Tally) + unitTallies.capacity() * sizeof(uint32_t);
+    }
+
+private:
+    static constexpr uint32_t NONE = UINT32_MAX;
+    // One type given back to one unit.
+    struct Tally {
+        Unit* unit;
+        int type;
+        Item* entry;        // its entry once it holds more than 0, else nullptr
+        int64_t counted;    // given back but not yet added to the entry
+        uint32_t sameUnit;  // the unit's tally before this one, or NONE
+    };
+    struct Return {
+        int amount;
+        uint32_t tally;
+    };
+    struct Kit {
+        uint32_t begin = 0;  // its returns, in their order
+        uint32_t end = 0;
+        int64_t counted = 0;   // soldiers only counted
+        bool settled = false;  // every tally of its returns has its entry
+    };
+
+    void GiveInFull(Kit& kit);
+
+    std::vector<Kit> kits;  // by group
+    std::vector<Return> returns;
+    std::vector<Tally> tallies;
+    std::vector<uint32_t> unitTallies;  // the latest tally of each unit, by unit index
+};
