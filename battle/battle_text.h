@@ -17,6 +17,8 @@ inline std::string_view ShownName(const Unit& unit) {
 /// A soldier as a piece of a line (Battle::AddLine): his name, written straight into the
 /// line instead of made as a text of its own first.
 struct NameOf {
+    // Spelled out: clang before 16 does not make an aggregate from parentheses.
+    explicit NameOf(const Soldier& soldier) : soldier(soldier) {}
     const Soldier& soldier;
 };
 inline void AppendText(std::string& out, NameOf name) { name.soldier.AppendName(out); }
