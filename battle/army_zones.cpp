@@ -1,6 +1,6 @@
 #include "battle/army_zones.h"
 
-// Every zone change below is a fixed number of swaps and bound moves; nothing
+// Every zone change is a fixed number of moves of records and bounds; nothing
 // searches the slots.
 
 void ArmyZones::Open(int total) {

@@ -18,13 +18,15 @@
 //   frontActedEnd .. alive-1            behind soldiers that have acted
 //   alive .. total-1                    the dead
 //
-// Only front soldiers can be struck. Every zone change is a fixed number of swaps of
-// two slots and moves of the bounds; the soldiers themselves stay where they were built,
-// and their records move with the slots, so that a slot drawn at random is read at once.
-// The bounds of the zones below, the only part of them a turn changes: every zone change
-// is a fixed number of moves of slots and of these bounds. They are kept apart from the
-// slots so that the round's turns can hold both armies' bounds in locals while they
-// fight (battle_turns.cpp) and hand them back after, with the same steps as here.
+// Only front soldiers can be struck. Every zone change is a fixed number of moves of
+// records between slots and moves of the bounds; the soldiers themselves stay where they
+// were built, and their records move with the slots, so that a slot drawn at random is
+// read at once.
+
+// The bounds of the zones above, the only part of them besides the slots that a turn
+// changes. They are kept apart from the slots so that the round's turns can hold both
+// armies' bounds in locals while they fight (battle_turns.cpp) and hand them back after,
+// with the same steps as ArmyZones.
 struct ZoneBounds {
     int frontWaitingEnd = 0;
     int waitingEnd = 0;

@@ -53,6 +53,8 @@ void Battle::Turns(Army& first, Army& second, bool bothAct) {
         const SoldierRecord r = acting.slots[waitingSlot];
         bool behind = false;
         const int slot = acting.bounds.Act(acting.slots, waitingSlot, behind);
+        assert(r == SoldierRecord::Of(acting.army.SoldierAt(slot), r.index) &&
+               "every change to a soldier in the fight refreshes his record");
         if (r.flags & SoldierRecord::SLOW_TURN) {
             put();
             SoldierTurn(acting.army.Rounds(), acting.army.SoldierAt(slot), acting.army, enemy.army, behind);

@@ -32,3 +32,24 @@ TEST(Random, ProgramGeneratorContinuesAcrossRefills) {
     EXPECT_EQ(global.count, local.count);
     global = RandomState{};
 }
+
+// A loop that holds the generator's place (RandomDraws) must draw exactly what
+// RandomBelow draws, across refills and with others drawing in between: before they
+// draw it hands the place back (Put) and takes it again after (Take).
+TEST(Random, DrawsHeldInALoopAreThoseOfTheGenerator) {
+    RandomState plain, held;
+    RandomDraws draws(held);
+    for (uint32_t i = 0; i < 1000; ++i) {
+        const uint32_t n = i % 7 == 0 ? 0 : 1 + i * 37 % 1000;  // bound 0 now and then: no draw
+        ASSERT_EQ(draws.Below(n), RandomBelow(plain, n)) << "draw " << i;
+        if (i % 97 == 0) {
+            // Someone else draws three times, straight from the generator.
+            draws.Put();
+            for (int k = 0; k < 3; ++k) ASSERT_EQ(RandomBelow(held, 50), RandomBelow(plain, 50)) << "draw " << i;
+            draws.Take();
+        }
+    }
+    draws.Put();
+    EXPECT_EQ(held.count, plain.count);
+    EXPECT_EQ(held.c, plain.c) << "as many refills";
+}
