@@ -78,6 +78,11 @@ void Army::BuildSoldiers(const AList& locations, int terrain) {
                     first.log.Replay(*unit);
                     copyOf = first.index;
                     group = first.group;
+                } else if (unit->type == UNIT_MAGE) {
+                    // A mage is never copied (FirstMan), so nothing of his building is noted.
+                    if (!levels) levels.emplace(*unit);
+                    roster.Add(*unit, terrain, race, *levels);
+                    group = groups.Begin(unit, race, unitAt, index);
                 } else {
                     if (!levels) levels.emplace(*unit);
                     first.Observe(*unit, race);

@@ -110,7 +110,14 @@ void Army::FinishWinner(Battle& battle, ItemList& spoils) {
         std::vector<int64_t>& living = room->living;
         living.assign(units.size(), 0);
         std::vector<int64_t>& pieces = room->pieces;  // of the spoil being shared out, by unit
-        for (int slot = 0; slot < n; ++slot) ++living[static_cast<size_t>(GroupAt(slot).unitIndex)];
+        // Each group holds the soldiers built from its first to the next group's first;
+        // the dead, fewer than the living of a winner, are taken off.
+        const std::vector<SoldierGroups::Group>& all = groups.All();
+        for (size_t g = 0; g < all.size(); ++g) {
+            const uint32_t end = g + 1 < all.size() ? all[g + 1].first : static_cast<uint32_t>(Total());
+            living[static_cast<size_t>(all[g].unitIndex)] += end - all[g].first;
+        }
+        for (int slot = n; slot < Total(); ++slot) --living[static_cast<size_t>(GroupAt(slot).unitIndex)];
         for (const Item* entry = spoils.First(); entry; entry = ItemList::Next(entry)) {
             const int type = entry->type;
             const int amount = entry->num;
