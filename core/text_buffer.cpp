@@ -39,13 +39,20 @@ Break BreakLine(int32_t spaces, std::string_view rest, int32_t width) {
 
 TextBuffer::TextBuffer() : storage(static_cast<size_t>(TEXT_BUFFER_STEP) + 1, '\0') {}
 
+bool TextBuffer::MakeRoom(int64_t needed) {
+    if (needed <= capacity) return true;
+    // Deviation: the text is counted in 32 bits; lines that would take it past that are
+    // left out rather than written over the end of the storage.
+    if (needed >= INT32_MAX) return false;
+    const int64_t grown = std::max<int64_t>(needed, int64_t{capacity} + TEXT_BUFFER_STEP);
+    capacity = static_cast<int32_t>(std::min<int64_t>(grown, INT32_MAX - 1));
+    storage.resize(static_cast<size_t>(capacity) + 1, '\0');
+    return true;
+}
+
 void TextBuffer::AppendLine(int32_t spaces, std::string_view text) {
     const int32_t length = spaces + static_cast<int32_t>(text.size());
-    const int32_t needed = position + length + LINE_SPARE;
-    if (needed > capacity) {
-        capacity += std::max(needed - capacity, TEXT_BUFFER_STEP);
-        storage.resize(static_cast<size_t>(capacity) + 1, '\0');
-    }
+    if (!MakeRoom(int64_t{position} + length + LINE_SPARE)) return;
     char* out = storage.data() + position;
     std::memset(out, ' ', static_cast<size_t>(spaces));
     std::memcpy(out + spaces, text.data(), text.size());
@@ -65,14 +72,7 @@ void TextBuffer::Reserve(int64_t bytes) {
 
 void TextBuffer::WriteLines(std::string_view lines) {
     if (lines.empty()) return;
-    const int64_t needed = position + static_cast<int64_t>(lines.size()) + LINE_SPARE;
-    if (needed > capacity) {
-        // Deviation: the text is counted in 32 bits; lines that would pass that are
-        // left out rather than written over the end of the storage.
-        if (needed >= INT32_MAX) return;
-        capacity += std::max(static_cast<int32_t>(needed) - capacity, TEXT_BUFFER_STEP);
-        storage.resize(static_cast<size_t>(capacity) + 1, '\0');
-    }
+    if (!MakeRoom(position + static_cast<int64_t>(lines.size()) + LINE_SPARE)) return;
     std::memcpy(storage.data() + position, lines.data(), lines.size());
     position += static_cast<int32_t>(lines.size());
     storage[static_cast<size_t>(position)] = '\0';

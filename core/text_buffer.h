@@ -50,6 +50,8 @@ private:
     /// Appends a line of `spaces` spaces and the text, then its LF, growing the storage
     /// first when needed.
     void AppendLine(int32_t spaces, std::string_view text);
+    /// Grows the storage to hold needed bytes; false when that would pass the 32-bit count.
+    bool MakeRoom(int64_t needed);
 
     int32_t indent = 0;
     int32_t capacity = TEXT_BUFFER_STEP;
