@@ -25,8 +25,6 @@ void GroupReturns::Start(const SoldierGroups& groups, const SoldierRoster& roste
     for (size_t g = 0; g < kits.size(); ++g) {
         const SoldierGroups::Group& group = groups.All()[g];
         Kit& kit = kits[g];
-        const uint32_t end = g + 1 < kits.size() ? groups.All()[g + 1].first : static_cast<uint32_t>(roster.Size());
-        kit.soldiers = end - group.first;
         kit.begin = static_cast<uint32_t>(returns.size());
         roster[group.first].ForEachReturn([&](int type, int amount) {
             uint32_t& latest = unitTallies[static_cast<size_t>(group.unitIndex)];
@@ -45,7 +43,6 @@ void GroupReturns::Start(const SoldierGroups& groups, const SoldierRoster& roste
 }
 
 void GroupReturns::GiveInFull(Kit& kit) {
-    ++kit.inFull;
     bool settled = true;
     for (uint32_t r = kit.begin; r < kit.end; ++r) {
         Tally& t = tallies[returns[r].tally];
@@ -62,10 +59,9 @@ void GroupReturns::GiveInFull(Kit& kit) {
 
 void GroupReturns::Finish() {
     for (const Kit& kit : kits) {
-        const int64_t counted = kit.soldiers - kit.inFull;
-        if (counted == 0) continue;
+        if (kit.counted == 0) continue;
         for (uint32_t r = kit.begin; r < kit.end; ++r)
-            tallies[returns[r].tally].counted += counted * returns[r].amount;
+            tallies[returns[r].tally].counted += kit.counted * returns[r].amount;
     }
     for (const Tally& t : tallies)
         if (t.entry && t.counted > 0)

@@ -22,12 +22,13 @@ class GroupReturns {
 public:
     /// Notes what a soldier of each group gives back, none given yet.
     void Start(const SoldierGroups& groups, const SoldierRoster& roster);
-    /// One soldier of the group gives back what he carries. Every soldier of every group
-    /// gives back exactly once before Finish, so those of a settled group need not be
-    /// counted one by one: they are the group's soldiers less those given in full.
+    /// One soldier of the group gives back what he carries.
     void Give(uint32_t group) {
         Kit& kit = kits[group];
-        if (!kit.settled) GiveInFull(kit);
+        if (kit.settled)
+            ++kit.counted;
+        else
+            GiveInFull(kit);
     }
     /// Adds what was only counted to the entries.
     void Finish();
@@ -54,8 +55,7 @@ private:
     struct Kit {
         uint32_t begin = 0;  // its returns, in their order
         uint32_t end = 0;
-        int64_t soldiers = 0;  // of the group
-        int64_t inFull = 0;    // soldiers who gave back in full
+        int64_t counted = 0;   // soldiers only counted
         bool settled = false;  // every tally of its returns has its entry
     };
 
