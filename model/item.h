@@ -5,6 +5,7 @@
 
 #include "core/alist.h"
 #include "core/astring.h"
+#include "rules/item_types.h"
 
 class FieldReader;
 class FieldWriter;
@@ -21,8 +22,12 @@ AString ItemNameMarked(int type, int count);
 /// Appends ItemNameMarked(type, count) to the text.
 void AppendItemNameMarked(std::string& out, int type, int count);
 
-/// True when the type is a man or a monster (it becomes a soldier in battle).
-bool IsFigure(int type);
+/// True when the type is a man or a monster (it becomes a soldier in battle). Inline: a
+/// battle asks it of every item of every unit, several times over.
+inline bool IsFigure(int type) {
+    const ItemType* it = ItemTypeAt(type);
+    return it && (it->kind & (KIND_MAN | KIND_MONSTER));
+}
 
 /// True when the type is a monster of the Illusion row.
 bool IsIllusion(int type);

@@ -46,11 +46,6 @@ void AppendItemNameMarked(std::string& out, int type, int count) {
     if (IsIllusion(type)) out += " (illusion)";
 }
 
-bool IsFigure(int type) {
-    const ItemType* it = ItemTypeAt(type);
-    return it && (it->kind & (KIND_MAN | KIND_MONSTER));
-}
-
 AString Item::Report(bool mark) const {
     return mark ? ItemNameMarked(type, num) : ItemName(type, num);
 }
