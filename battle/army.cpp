@@ -24,8 +24,7 @@ int64_t SoldiersOf(const Unit& unit) {
 
 }  // namespace
 
-Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrain, BattleMemory* memory,
-           BattleText /*text*/)
+Army::Army(RandomState& random, Unit& leader, const AList& locations, int terrain, BattleMemory* memory)
     : random(random), memory(memory), room(memory ? memory->TakeRoom() : std::make_unique<ArmyRoom>()),
       zones(std::move(room->zones)), groups(std::move(room->groups)), leader(leader) {
     // Count the soldiers and start every unit's casualty count afresh.

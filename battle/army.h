@@ -30,10 +30,9 @@ public:
     /// The side made of the units of a list of Location, led by leader, fighting in the
     /// TerrainTypes row terrain; every chance of its attacks and healing comes from random.
     /// Its soldiers live in a block of the memory when one is lent (it must outlive the
-    /// army), else in memory of its own. Whether the battle keeps its text changes nothing
-    /// here: the soldiers hold no names (Soldier::Name).
-    Army(RandomState& random, Unit& leader, const AList& locations, int terrain, BattleMemory* memory = nullptr,
-         BattleText text = BattleText::Kept);
+    /// army), else in memory of its own. The soldiers hold no names (Soldier::Name), so
+    /// an army is the same whether the battle keeps its text or not.
+    Army(RandomState& random, Unit& leader, const AList& locations, int terrain, BattleMemory* memory = nullptr);
     Army(const Army&) = delete;
     Army& operator=(const Army&) = delete;
     ~Army();

@@ -135,13 +135,12 @@ double DrawSeconds(int64_t draws, RandomState& random) {
 
 // Seconds to build both armies from the field's units and send every soldier home
 // again with no blow struck: the part of a battle that does not depend on the fighting.
-double BuildAndSendHomeSeconds(Field& field, size_t attackerUnits, RandomState& random, BattleMemory& memory,
-                               BattleText text) {
+double BuildAndSendHomeSeconds(Field& field, size_t attackerUnits, RandomState& random, BattleMemory& memory) {
     const auto start = std::chrono::steady_clock::now();
     {
         Battle battle(random, BattleText::Skipped, &memory);
-        Army a(random, *field.copies.front(), field.attackers, T_PLAIN, &memory, text);
-        Army d(random, *field.copies[attackerUnits], field.defenders, T_PLAIN, &memory, text);
+        Army a(random, *field.copies.front(), field.attackers, T_PLAIN, &memory);
+        Army d(random, *field.copies[attackerUnits], field.defenders, T_PLAIN, &memory);
         a.FinishDraw(battle);
         d.FinishDraw(battle);
     }
@@ -173,7 +172,7 @@ void FightBattles(benchmark::State& state, BattleText text) {
         field.reset();
         drawSeconds += DrawSeconds(cost.draws, drawRandom);
         Field idle(attackers, defenders);
-        buildSeconds += BuildAndSendHomeSeconds(idle, attackers.size(), drawRandom, memory, text);
+        buildSeconds += BuildAndSendHomeSeconds(idle, attackers.size(), drawRandom, memory);
         state.ResumeTiming();
         total.attacks += cost.attacks;
         total.draws += cost.draws;
@@ -213,7 +212,7 @@ void BM_BuildAndSendHome(benchmark::State& state) {
         state.PauseTiming();
         auto field = std::make_unique<Field>(attackers, defenders);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(BuildAndSendHomeSeconds(*field, attackers.size(), random, memory, BattleText::Kept));
+        benchmark::DoNotOptimize(BuildAndSendHomeSeconds(*field, attackers.size(), random, memory));
         state.PauseTiming();
         field.reset();
         state.ResumeTiming();
