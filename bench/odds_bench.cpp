@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/mixed_armies.h"
 #include "core/message_sink.h"
 #include "model/model.h"
 #include "odds/odds_run.h"
@@ -27,45 +28,13 @@
 
 namespace {
 
-// A name as long as players give them: longer than a text kept in place, so copies share it.
-const char* name = "Company of the Northern Marches";
-
-std::unique_ptr<Unit> MakeUnit(std::initializer_list<std::pair<int, int>> items,
-                               std::initializer_list<std::pair<int, int>> levels, int type = UNIT_NORMAL,
-                               bool behind = false) {
-    auto unit = std::make_unique<Unit>();
-    unit->SetName(name);
-    unit->type = type;
-    for (auto [item, amount] : items) unit->items.SetNum(item, amount);
-    const int men = unit->MenCount();
-    for (auto [skill, level] : levels) unit->skills.SetDays(skill, DaysForLevel(level) * std::max(men, 1));
-    unit->SetFlag(FLAG_BEHIND, behind);
-    return unit;
-}
-
-// The mixed side of battle_bench: n soldiers in companies of at most 100.
+// The mixed side of battle_bench (combat 2 on both sides), its units named as long as
+// players name them: longer than a text kept in place, so copies share it. The document
+// numbers them.
 void AddSide(UnitList& side, int n) {
-    auto companies = [&](int count, auto make) {
-        for (int left = count; left > 0; left -= 100) side.Append(make(std::min(left, 100)).release());
-    };
-    const int mages = std::max(4, n / 100);
-    const int horse = n * 15 / 100;
-    const int archers = n * 20 / 100;
-    const int monsters = n * 20 / 100;
-    const int foot = n - mages - horse - archers - monsters;
-    companies(foot, [](int k) { return MakeUnit({{I_VIKING, k}, {I_SWORD, k}, {I_CHAIN_ARMOR, k}}, {{S_COMBAT, 2}}); });
-    companies(horse, [](int k) {
-        return MakeUnit({{I_NOMAD, k}, {I_HORSE, k}, {I_SWORD, k}}, {{S_COMBAT, 1}, {S_RIDING, 2}});
-    });
-    companies(archers, [](int k) {
-        return MakeUnit({{I_WOOD_ELF, k}, {I_LONGBOW, k}, {I_LEATHER_ARMOR, k}}, {{S_LONGBOW, 2}}, UNIT_NORMAL, true);
-    });
-    companies(monsters, [](int k) { return MakeUnit({{I_WOLF, k}}, {}, UNIT_MONSTER); });
-    const int spells[] = {S_FIRE, S_CALL_LIGHTNING, S_ENERGY_SHIELD, S_CLEAR_SKIES};
-    for (int i = 0; i < mages; ++i) {
-        auto mage = MakeUnit({{I_LEADER, 1}}, {{spells[i % 4], 2}}, UNIT_MAGE, true);
-        mage->combatSpell = spells[i % 4];
-        side.Append(mage.release());
+    for (std::unique_ptr<Unit>& unit : MakeSide(n, 1, 2)) {
+        unit->SetName("Company of the Northern Marches");
+        side.Append(unit.release());
     }
 }
 
