@@ -86,7 +86,7 @@ void Army::BuildSoldiers(const AList& locations, int terrain) {
                 } else if (const int direct = first.DirectCopies(race, most); direct > 0) {
                     // A copy is of the first man's own unit and race (Forget at every unit).
                     assert(&roster[first.index].unit == unit && roster[first.index].race == race);
-                    first.TakeDirectly(direct);
+                    first.TakeDirectly(*unit, direct);
                     copyOf = first.index;
                     count = direct;
                     group = first.group;
