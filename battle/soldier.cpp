@@ -19,7 +19,7 @@ Soldier::Soldier(Unit& unit, int terrain, int race, const UnitLevels& levels, Eq
     }
     // A man: equipped from his unit's items in this order.
     SetUpHealing(levels);
-    SetUpCombatSpell();
+    SetUpCombatSpell(levels);
     SetUpBattleItems(log);
     SetUpArmor(log);
     SetUpMount(terrain, levels, log);

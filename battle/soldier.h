@@ -116,7 +116,7 @@ private:
 
     void SetUpMonster();
     void SetUpHealing(const UnitLevels& levels);
-    void SetUpCombatSpell();
+    void SetUpCombatSpell(const UnitLevels& levels);
     void SetUpBattleItems(EquipmentLog* log);
     void SetUpArmor(EquipmentLog* log);
     void SetUpMount(int terrain, const UnitLevels& levels, EquipmentLog* log);

@@ -75,6 +75,8 @@ public:
     /// The effective level every rule uses (entertainment, tactics, stealth and
     /// observation include their bonuses); 0 for -1 or a row outside the skill table.
     int SkillLevel(int skill) const;
+    /// The same for a unit of that many men (MenCount()), for a caller asking for many skills.
+    int SkillLevel(int skill, int men) const;
     /// The better of entertainment and five times phantasmal entertainment.
     int Entertainment() const;
     /// Tactics, raised to the best tactics of the unit's monsters.
@@ -92,10 +94,14 @@ public:
     bool CanStudy(int skill) const;
     /// The level with which a soldier riding mount (an ItemTypes row, -1 for none) uses
     /// the WeaponTypes row; 0 when he cannot.
-    int WeaponUsable(int weapon, int mount) const;
+    int WeaponUsable(int weapon, int mount) const { return WeaponUsable(weapon, mount, MenCount()); }
+    /// The same for a unit of that many men (MenCount()).
+    int WeaponUsable(int weapon, int mount, int men) const;
     /// The weapon level, ignoring the mount: 1 for a weapon that needs no skill, else the
     /// better level of its two skills (0: unusable).
-    int WeaponLevel(int weapon) const;
+    int WeaponLevel(int weapon) const { return WeaponLevel(weapon, MenCount()); }
+    /// The same for a unit of that many men (MenCount()).
+    int WeaponLevel(int weapon, int men) const;
 
     // --- flags
     /// Non-zero when the flag bit is set.
