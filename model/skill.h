@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "core/alist.h"
@@ -17,7 +18,12 @@ AString SkillName(int skill);
 int LevelFromDays(int days);
 /// The level of a unit of that many men holding that many days in a skill: the level of
 /// the days per man; 0 for a unit without men.
-inline int LevelPerMan(int days, int men) { return men > 0 ? LevelFromDays(days / men) : 0; }
+inline int LevelPerMan(int days, int men) {
+    // Fewer than 30 days a man make no level: most skills asked of a unit are not even
+    // trained, and they cost no division.
+    if (men <= 0 || days < int64_t{30} * men) return 0;
+    return LevelFromDays(days / men);
+}
 
 /// The days per man that level L needs, 30 x L x (L + 1) / 2; 0 for L of 0 or less.
 int DaysForLevel(int level);

@@ -23,6 +23,19 @@ TEST(SkillLevels, LevelFromDaysPerMan) {
     for (const Case& c : cases) EXPECT_EQ(LevelFromDays(c.days), c.level) << c.name;
 }
 
+TEST(SkillLevels, LevelPerManIsTheLevelOfTheDaysEachManHolds) {
+    struct Case { const char* name; int days; int men; int level; };
+    const Case cases[] = {
+        {"just below 1 a man", 299, 10, 0},     {"level 1 a man", 300, 10, 1},
+        {"odd days left over", 899, 10, 1},     {"negative days", -900, 10, 0},
+        {"no men", 900, 0, 0},                  {"fewer men than none", 900, -3, 0},
+        {"largest days, one man", 2147483647, 1, 11964},
+        {"largest days, largest men", 2147483647, 2147483647, 0},
+        {"largest days, just enough men for level 1", 2147483647, 71582788, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LevelPerMan(c.days, c.men), c.level) << c.name;
+}
+
 TEST(SkillLevels, DaysForLevelInvertsTheScale) {
     const int expected[] = {0, 30, 90, 180, 300, 450};
     for (int level = 0; level <= 5; ++level) EXPECT_EQ(DaysForLevel(level), expected[level]) << level;
