@@ -6,6 +6,7 @@
 
 #include "battle/battle_lines.h"
 #include "battle/soldier.h"
+#include "model/item_spares.h"
 
 struct ArmyRoom;
 
@@ -65,9 +66,13 @@ public:
         if (given.RoomBytes() <= KEPT_BYTES) lines = std::move(given);
     }
 
-    /// Frees the blocks and rooms kept, and the text's room.
+    /// The item entries the wrap-ups of its battles took out of lists, kept for those the
+    /// next lists gain.
+    ItemSpares& Spares() { return spares; }
+
+    /// Frees the blocks and rooms kept, the text's room and the spare entries.
     void Release();
-    /// The bytes of the blocks and rooms kept, and of the text's room.
+    /// The bytes of the blocks and rooms kept, of the text's room and the spare entries.
     size_t KeptBytes() const;
 
 private:
@@ -79,4 +84,5 @@ private:
     Block blocks[2];
     std::unique_ptr<ArmyRoom> rooms[2];
     BattleLines lines;  // holding no line
+    ItemSpares spares;
 };

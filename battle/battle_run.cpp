@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/army.h"
+#include "battle/battle_memory.h"
 #include "battle/battle_text.h"
 #include "core/battle_progress.h"
 #include "model/model.h"
@@ -108,6 +109,8 @@ void Battle::FinishDecided(Army& loser, Army& winner, const AList& loserLocation
         spoilsText = "No spoils.";
     }
     winner.FinishWinner(*this, spoils);
+    // The spoils' entries serve the next battle's lists.
+    if (memory) spoils.MoveTo(memory->Spares());
     if (!keepsText) return;
     AddLine("");
     AddLine(spoilsText);

@@ -42,7 +42,7 @@ void GroupReturns::Start(const SoldierGroups& groups, const SoldierRoster& roste
     }
 }
 
-void GroupReturns::GiveInFull(Kit& kit) {
+void GroupReturns::GiveInFull(Kit& kit, ItemSpares* spares) {
     bool settled = true;
     for (uint32_t r = kit.begin; r < kit.end; ++r) {
         Tally& t = tallies[returns[r].tally];
@@ -50,7 +50,7 @@ void GroupReturns::GiveInFull(Kit& kit) {
             t.counted += returns[r].amount;
             continue;
         }
-        t.unit->items.AddNum(t.type, returns[r].amount);
+        t.unit->items.AddNum(t.type, returns[r].amount, spares);
         t.entry = FirstHolding(t.unit->items, t.type);
         if (!t.entry) settled = false;
     }

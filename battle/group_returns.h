@@ -5,6 +5,7 @@
 #include <vector>
 
 class Item;
+class ItemSpares;
 class SoldierGroups;
 class SoldierRoster;
 class Unit;
@@ -22,13 +23,14 @@ class GroupReturns {
 public:
     /// Notes what a soldier of each group gives back, none given yet.
     void Start(const SoldierGroups& groups, const SoldierRoster& roster);
-    /// One soldier of the group gives back what he carries.
-    void Give(uint32_t group) {
+    /// One soldier of the group gives back what he carries (entries made from the
+    /// spares, if any).
+    void Give(uint32_t group, ItemSpares* spares) {
         Kit& kit = kits[group];
         if (kit.settled)
             ++kit.counted;
         else
-            GiveInFull(kit);
+            GiveInFull(kit, spares);
     }
     /// Adds what was only counted to the entries.
     void Finish();
@@ -59,7 +61,7 @@ private:
         bool settled = false;  // every tally of its returns has its entry
     };
 
-    void GiveInFull(Kit& kit);
+    void GiveInFull(Kit& kit, ItemSpares* spares);
 
     std::vector<Kit> kits;  // by group
     std::vector<Return> returns;

@@ -124,7 +124,7 @@ void Unit::SetItem(int itemType, int n) {
     }
 }
 
-void Unit::RemoveFigures(int type, int count) {
+void Unit::RemoveFigures(int type, int count, ItemSpares* spares) {
     if (count <= 0) return;
     const ItemType* it = ItemTypeAt(type);
     const bool man = it && (it->kind & KIND_MAN);
@@ -135,7 +135,7 @@ void Unit::RemoveFigures(int type, int count) {
     for (int64_t left = count; left > 0;) {
         const int held = GetItem(type);
         const int64_t taken = held > 0 ? std::min<int64_t>(left, held) : left;
-        items.SetNum(type, static_cast<int>(std::max<int64_t>(held - taken, INT32_MIN)));
+        items.SetNum(type, static_cast<int>(std::max<int64_t>(held - taken, INT32_MIN)), spares);
         left -= taken;
     }
     if (!man) return;
