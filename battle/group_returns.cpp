@@ -22,6 +22,7 @@ void GroupReturns::Start(const SoldierGroups& groups, const SoldierRoster& roste
     returns.clear();
     tallies.clear();
     unitTallies.assign(groups.Units().size(), NONE);
+    unsettled = 0;
     for (size_t g = 0; g < kits.size(); ++g) {
         const SoldierGroups::Group& group = groups.All()[g];
         Kit& kit = kits[g];
@@ -39,10 +40,12 @@ void GroupReturns::Start(const SoldierGroups& groups, const SoldierRoster& roste
         });
         kit.end = static_cast<uint32_t>(returns.size());
         kit.settled = kit.begin == kit.end;
+        if (!kit.settled) ++unsettled;
     }
 }
 
 void GroupReturns::GiveInFull(Kit& kit, ItemSpares* spares) {
+    ++kit.inFull;
     bool settled = true;
     for (uint32_t r = kit.begin; r < kit.end; ++r) {
         Tally& t = tallies[returns[r].tally];
@@ -55,13 +58,19 @@ void GroupReturns::GiveInFull(Kit& kit, ItemSpares* spares) {
         if (!t.entry) settled = false;
     }
     kit.settled = settled;
+    if (settled) --unsettled;
 }
 
-void GroupReturns::Finish() {
-    for (const Kit& kit : kits) {
-        if (kit.counted == 0) continue;
+void GroupReturns::Finish(const SoldierGroups& groups) {
+    const std::vector<SoldierGroups::Group>& all = groups.All();
+    for (size_t g = 0; g < kits.size(); ++g) {
+        const Kit& kit = kits[g];
+        // Each group holds the soldiers built from its first to the next group's first.
+        const uint32_t end = g + 1 < all.size() ? all[g + 1].first : groups.Joined();
+        const int64_t counted = int64_t{end - all[g].first} - kit.inFull;
+        if (counted == 0) continue;
         for (uint32_t r = kit.begin; r < kit.end; ++r)
-            tallies[returns[r].tally].counted += kit.counted * returns[r].amount;
+            tallies[returns[r].tally].counted += counted * returns[r].amount;
     }
     for (const Tally& t : tallies)
         if (t.entry && t.counted > 0)

@@ -18,7 +18,9 @@ class Unit;
 // that is only added to never does. So once such an entry is found, what comes back of
 // its type is only counted and added to it at the end, with the same result (an amount
 // above 0 added up stops at the largest amount either way); and once every type a group
-// gives back has such an entry, its soldiers are only counted.
+// gives back has such an entry, its soldiers need not be visited at all: every soldier
+// gives back once, so those not given in full are the group's soldiers less those given
+// in full, counted at the end. Once every group is so settled, the rest need not give.
 class GroupReturns {
 public:
     /// Notes what a soldier of each group gives back, none given yet.
@@ -27,13 +29,13 @@ public:
     /// spares, if any).
     void Give(uint32_t group, ItemSpares* spares) {
         Kit& kit = kits[group];
-        if (kit.settled)
-            ++kit.counted;
-        else
-            GiveInFull(kit, spares);
+        if (!kit.settled) GiveInFull(kit, spares);
     }
-    /// Adds what was only counted to the entries.
-    void Finish();
+    /// Whether every group is settled: the soldiers who have not given yet need not.
+    bool AllSettled() const { return unsettled == 0; }
+    /// Adds what the soldiers of the groups not given in full give back to the entries:
+    /// every soldier gives once.
+    void Finish(const SoldierGroups& groups);
     /// The bytes of the room taken for the lists.
     size_t Bytes() const {
         return kits.capacity() * sizeof(Kit) + returns.capacity() * sizeof(Return) +
@@ -57,7 +59,7 @@ private:
     struct Kit {
         uint32_t begin = 0;  // its returns, in their order
         uint32_t end = 0;
-        int64_t counted = 0;   // soldiers only counted
+        int64_t inFull = 0;    // soldiers given in full
         bool settled = false;  // every tally of its returns has its entry
     };
 
@@ -67,4 +69,5 @@ private:
     std::vector<Return> returns;
     std::vector<Tally> tallies;
     std::vector<uint32_t> unitTallies;  // the latest tally of each unit, by unit index
+    size_t unsettled = 0;               // kits not settled
 };

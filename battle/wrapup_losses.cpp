@@ -52,15 +52,14 @@ void Army::SendHome(BeforeDead beforeDead) {
     GroupReturns& returns = room->returns;
     ItemSpares* spares = memory ? &memory->Spares() : nullptr;
     returns.Start(groups, roster);
-    for (int slot = 0; slot < total; ++slot) {
+    for (int slot = 0; slot < total && !returns.AllSettled(); ++slot)
+        returns.Give(groups.GroupOf(zones.IndexAt(slot)), spares);
+    returns.Finish(groups);
+    for (int slot = alive; slot < total; ++slot) {
         const uint32_t group = groups.GroupOf(zones.IndexAt(slot));
-        if (slot >= alive) {
-            beforeDead(all[group]);
-            ++dead[group];
-        }
-        returns.Give(group, spares);
+        beforeDead(all[group]);
+        ++dead[group];
     }
-    returns.Finish();
     // Groups of one race of one unit built one after another leave together: count
     // figures leaving in one step are the same as one at a time.
     for (size_t g = 0; g < all.size();) {
