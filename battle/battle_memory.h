@@ -66,8 +66,9 @@ public:
         if (given.RoomBytes() <= KEPT_BYTES) lines = std::move(given);
     }
 
-    /// The item entries the wrap-ups of its battles took out of lists, kept for those the
-    /// next lists gain.
+    /// The item entries a battle took out of lists (its soldiers' used-up equipment, the
+    /// loser's dead and lost goods), kept for those the lists gain after (the equipment
+    /// handed back, the spoils and the winner's shares).
     ItemSpares& Spares() { return spares; }
 
     /// Frees the blocks and rooms kept, the text's room and the spare entries.

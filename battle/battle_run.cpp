@@ -86,6 +86,9 @@ bool Battle::Run(AList& attackers, AList& defenders) {
     } else {
         FinishUndecided(a, d);
     }
+    // Entries are spared within one battle only: kept for the next, they would add to its
+    // memory while it is built and fought.
+    if (memory) memory->Spares().Clear();
     return true;
 }
 
@@ -109,8 +112,6 @@ void Battle::FinishDecided(Army& loser, Army& winner, const AList& loserLocation
         spoilsText = "No spoils.";
     }
     winner.FinishWinner(*this, spoils);
-    // The spoils' entries serve the next battle's lists.
-    if (memory) spoils.MoveTo(memory->Spares());
     if (!keepsText) return;
     AddLine("");
     AddLine(spoilsText);

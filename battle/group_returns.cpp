@@ -22,7 +22,6 @@ void GroupReturns::Start(const SoldierGroups& groups, const SoldierRoster& roste
     returns.clear();
     tallies.clear();
     unitTallies.assign(groups.Units().size(), NONE);
-    unsettled = 0;
     for (size_t g = 0; g < kits.size(); ++g) {
         const SoldierGroups::Group& group = groups.All()[g];
         Kit& kit = kits[g];
@@ -40,7 +39,6 @@ void GroupReturns::Start(const SoldierGroups& groups, const SoldierRoster& roste
         });
         kit.end = static_cast<uint32_t>(returns.size());
         kit.settled = kit.begin == kit.end;
-        if (!kit.settled) ++unsettled;
     }
 }
 
@@ -58,7 +56,6 @@ void GroupReturns::GiveInFull(Kit& kit, ItemSpares* spares) {
         if (!t.entry) settled = false;
     }
     kit.settled = settled;
-    if (settled) --unsettled;
 }
 
 void GroupReturns::Finish(const SoldierGroups& groups) {

@@ -20,7 +20,7 @@ class Unit;
 // above 0 added up stops at the largest amount either way); and once every type a group
 // gives back has such an entry, its soldiers need not be visited at all: every soldier
 // gives back once, so those not given in full are the group's soldiers less those given
-// in full, counted at the end. Once every group is so settled, the rest need not give.
+// in full, counted at the end.
 class GroupReturns {
 public:
     /// Notes what a soldier of each group gives back, none given yet.
@@ -31,8 +31,6 @@ public:
         Kit& kit = kits[group];
         if (!kit.settled) GiveInFull(kit, spares);
     }
-    /// Whether every group is settled: the soldiers who have not given yet need not.
-    bool AllSettled() const { return unsettled == 0; }
     /// Adds what the soldiers of the groups not given in full give back to the entries:
     /// every soldier gives once.
     void Finish(const SoldierGroups& groups);
@@ -69,5 +67,4 @@ private:
     std::vector<Return> returns;
     std::vector<Tally> tallies;
     std::vector<uint32_t> unitTallies;  // the latest tally of each unit, by unit index
-    size_t unsettled = 0;               // kits not settled
 };

@@ -52,7 +52,7 @@ void Army::SendHome(BeforeDead beforeDead) {
     GroupReturns& returns = room->returns;
     ItemSpares* spares = memory ? &memory->Spares() : nullptr;
     returns.Start(groups, roster);
-    for (int slot = 0; slot < total && !returns.AllSettled(); ++slot)
+    for (int slot = 0; slot < total; ++slot)
         returns.Give(groups.GroupOf(zones.IndexAt(slot)), spares);
     returns.Finish(groups);
     for (int slot = alive; slot < total; ++slot) {

@@ -79,8 +79,6 @@ public:
     /// SetNum (type, GetNum (type) + n), with one walk of the list; the sum is held
     /// within the 32-bit range.
     void AddNum(int type, int n, ItemSpares* spares = nullptr);
-    /// Empties the list, keeping its entries in the spares.
-    void MoveTo(ItemSpares& spares);
     /// Replaces the whole list by clones of the other's entries, in its order.
     void CopyFrom(const ItemList& other);
 

@@ -44,13 +44,6 @@ void ItemList::SetFound(Item* found, int type, int n, ItemSpares* spares) {
     }
 }
 
-void ItemList::MoveTo(ItemSpares& spares) {
-    while (Item* item = First()) {
-        Unlink(item);
-        spares.Keep(std::unique_ptr<Item>(item));
-    }
-}
-
 void ItemList::AddNum(int type, int n, ItemSpares* spares) {
     Item* found = First();
     while (found && found->type != type) found = Next(found);

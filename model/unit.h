@@ -65,8 +65,9 @@ public:
     /// spares, an entry that leaves is kept there.
     void RemoveFigures(int type, int count, ItemSpares* spares = nullptr);
     /// Takes one item whose kind has any of the bits and whose subIndex is row; returns
-    /// its ItemTypes row, or -1 when the unit holds none.
-    int TakeItem(int kindBits, int row);
+    /// its ItemTypes row, or -1 when the unit holds none. With spares, an entry used up
+    /// is kept there.
+    int TakeItem(int kindBits, int row, ItemSpares* spares = nullptr);
 
     // --- skill levels (unit_skills.cpp)
     /// The level of the days per man in the skill; 0 for a unit without men.
