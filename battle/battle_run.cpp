@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/army.h"
+#include "battle/battle_memory.h"
 #include "battle/battle_text.h"
 #include "battle/fight_clock.h"
 #include "core/battle_progress.h"
@@ -88,6 +89,9 @@ bool Battle::Run(AList& attackers, AList& defenders) {
         if (fightClock) fightClock->Stop(random);
         FinishUndecided(a, d);
     }
+    // Entries are spared within one battle only: kept for the next, they would add to its
+    // memory while it is built and fought.
+    if (memory) memory->Spares().Clear();
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 class FieldReader;
 class FieldWriter;
+class ItemSpares;
 
 /// The text of an amount of an item type: "leader [LEAD]" for 1, "unlimited silver [SILV]"
 /// for -1, "5 swords [SWOR]" for any other count. A type outside the item table gives
@@ -72,11 +73,12 @@ public:
     /// The amount of the first entry of the type, 0 when there is none.
     int GetNum(int type) const;
     /// Sets the amount of the first entry of the type (appending a new entry at the tail);
-    /// 0 deletes the entry.
-    void SetNum(int type, int n);
+    /// 0 deletes the entry. With spares, an entry that leaves is kept there and a new one
+    /// is made from them.
+    void SetNum(int type, int n, ItemSpares* spares = nullptr);
     /// SetNum (type, GetNum (type) + n), with one walk of the list; the sum is held
     /// within the 32-bit range.
-    void AddNum(int type, int n);
+    void AddNum(int type, int n, ItemSpares* spares = nullptr);
     /// Replaces the whole list by clones of the other's entries, in its order.
     void CopyFrom(const ItemList& other);
 
@@ -97,5 +99,5 @@ public:
 
 private:
     /// Sets the amount of found, the first entry of the type or nullptr when there is none.
-    void SetFound(Item* found, int type, int n);
+    void SetFound(Item* found, int type, int n, ItemSpares* spares);
 };

@@ -61,11 +61,13 @@ public:
     /// Sets the amount of the item type; men who leave take their share of the skill days.
     void SetItem(int type, int n);
     /// The same as count calls of SetItem(type, GetItem(type) - 1), one after another:
-    /// count figures of the type leave, each man with his share of the skill days.
-    void RemoveFigures(int type, int count);
+    /// count figures of the type leave, each man with his share of the skill days. With
+    /// spares, an entry that leaves is kept there.
+    void RemoveFigures(int type, int count, ItemSpares* spares = nullptr);
     /// Takes one item whose kind has any of the bits and whose subIndex is row; returns
-    /// its ItemTypes row, or -1 when the unit holds none.
-    int TakeItem(int kindBits, int row);
+    /// its ItemTypes row, or -1 when the unit holds none. With spares, an entry used up
+    /// is kept there.
+    int TakeItem(int kindBits, int row, ItemSpares* spares = nullptr);
 
     // --- skill levels (unit_skills.cpp)
     /// The level of the days per man in the skill; 0 for a unit without men.
