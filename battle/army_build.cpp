@@ -119,6 +119,7 @@ void Army::BuildSoldiers(const AList& locations, int terrain) {
                 if (of.healCount != 0) healers = true;
                 assert(groups.Joined() == index);
                 groups.Join(group, count);
+                if (of.special != -1) specials.Note(index, count);
                 const bool behind = man && keptBehind;
                 for (int k = 0; k < count; ++k) {
                     record.index = index + static_cast<uint32_t>(k);
