@@ -35,12 +35,12 @@ AString Unit::MageText() const {
 }
 
 std::unique_ptr<AString> Unit::BattleLine() const {
-    std::string line;
+    TextOut line;
     AppendBattleLine(line);
-    return std::make_unique<AString>(std::string_view(line));
+    return std::make_unique<AString>(line.View());
 }
 
-void Unit::AppendBattleLine(std::string& out) const {
+void Unit::AppendBattleLine(TextOut& out) const {
     AppendText(out, TextOf(shownName.get()));
     if (HasFlag(FLAG_BEHIND)) out += ", behind";
     items.AppendCombatReport(out);
