@@ -41,7 +41,7 @@ std::unique_ptr<AString> Unit::BattleLine() const {
 }
 
 void Unit::AppendBattleLine(TextOut& out) const {
-    AppendText(out, TextOf(shownName.get()));
+    if (shownName) AppendText(out, *shownName);
     if (HasFlag(FLAG_BEHIND)) out += ", behind";
     items.AppendCombatReport(out);
     // The fighting skills in the order the battle report names them, their days found in
@@ -57,8 +57,12 @@ void Unit::AppendBattleLine(TextOut& out) const {
             found[k] = true;
         }
     }
-    const int men = MenCount();
+    // No days make no level whatever the men, so the men are counted only for a unit
+    // with days in a skill shown: a battle lists many units with none (monsters, mages).
+    int men = -1;
     for (size_t k = 0; k < SHOWN; ++k) {
+        if (days[k] == 0) continue;
+        if (men < 0) men = MenCount();
         const int level = LevelPerMan(days[k], men);
         if (level == 0) continue;
         out += ", ";
