@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 
 #include "battle/army.h"
 #include "battle/battle_memory.h"
@@ -107,18 +106,18 @@ void Battle::FinishDecided(Army& loser, Army& winner, const AList& loserLocation
     TakeSpoils(loserLocations, spoils);
     // The text is taken before the winner shares the spoils out.
     spoilsSilver = spoils.GetNum(I_SILVER);
-    std::string spoilsText;
+    TextOut spoilsText;
     if (keepsText && spoils.Head()) {
-        spoilsText = "Spoils: ";
+        spoilsText += "Spoils: ";
         spoils.AppendReport(spoilsText, false, true);
         spoilsText += '.';
     } else if (keepsText) {
-        spoilsText = "No spoils.";
+        spoilsText += "No spoils.";
     }
     winner.FinishWinner(*this, spoils);
     if (!keepsText) return;
     AddLine("");
-    AddLine(spoilsText);
+    AddLine(spoilsText.View());
     AddLine("");
 }
 

@@ -82,7 +82,7 @@ void Army::WriteLosses(Battle& battle) {
 
     // Each unit that lost someone once, in the order its first dead lies; once every
     // unit has been named the rest of the dead can name no other.
-    battle.WriteLine([&](std::string& line) {
+    battle.WriteLine([&](TextOut& line) {
         line += "Damaged units: ";
         const size_t units = groups.Units().size();
         std::vector<char> seen(units, 0);

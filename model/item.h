@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "core/alist.h"
 #include "core/astring.h"
+#include "core/text_out.h"
 #include "rules/item_types.h"
 
 class FieldReader;
@@ -16,12 +16,12 @@ class ItemSpares;
 /// the empty text.
 AString ItemName(int type, int count);
 /// Appends ItemName(type, count) to the text.
-void AppendItemName(std::string& out, int type, int count);
+void AppendItemName(TextOut& out, int type, int count);
 
 /// ItemName followed by " (illusion)" when the type is an illusion.
 AString ItemNameMarked(int type, int count);
 /// Appends ItemNameMarked(type, count) to the text.
-void AppendItemNameMarked(std::string& out, int type, int count);
+void AppendItemNameMarked(TextOut& out, int type, int count);
 
 /// True when the type is a man or a monster (it becomes a soldier in battle). Inline: a
 /// battle asks it of every item of every unit, several times over.
@@ -85,11 +85,11 @@ public:
     /// The item texts joined by ", "; with first false every text is preceded by ", ".
     AString Report(bool mark, bool first) const;
     /// Appends Report(mark, first) to the text.
-    void AppendReport(std::string& out, bool mark, bool first) const;
+    void AppendReport(TextOut& out, bool mark, bool first) const;
     /// The fighting items, each preceded by ", ", monsters with their combat figures.
     AString CombatReport() const;
     /// Appends CombatReport() to the text.
-    void AppendCombatReport(std::string& out) const;
+    void AppendCombatReport(TextOut& out) const;
 
     /// Writes the "Number of Items" block.
     void WriteFields(FieldWriter& out) const;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "core/alist.h"
 #include "core/astring.h"
+#include "core/text_out.h"
 #include "model/item.h"
 #include "model/skill.h"
 
@@ -119,7 +119,7 @@ public:
     /// The unit's line in the battle report's list of forces; the caller owns it.
     std::unique_ptr<AString> BattleLine() const;
     /// Appends BattleLine()'s text to the text.
-    void AppendBattleLine(std::string& out) const;
+    void AppendBattleLine(TextOut& out) const;
     /// Writes the report line's wrapped text as one value.
     void WriteDescription(FieldWriter& out) const;
 
