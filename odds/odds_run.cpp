@@ -124,24 +124,28 @@ private:
         // The worker's battles are built one after another in memory of its own, kept
         // from battle to battle instead of being taken from the system afresh each time.
         std::unique_ptr<BattleMemory> memory;
+        // Likewise the copies of the units, set back to the set-up's before every battle.
+        std::unique_ptr<BattleCopies> copies;
         // The battle being fought asks it after every round: the run's cancel stops it
         // there, and what it fought is not counted.
         std::unique_ptr<BattleProgress> rounds;
         try {
             own = std::make_unique<OddsSetUp>(setUp);
             memory = std::make_unique<BattleMemory>();
+            copies = std::make_unique<BattleCopies>();
             if (progress) rounds = std::make_unique<BattleProgress>(progress->cancel);
         } catch (const std::bad_alloc&) {
             own.reset();
             Stop(BattleRefusal::OutOfMemory, false);
         }
         while (!finished) {
-            if (own && memory) FightBatch(*own, rounds.get(), tally, *memory);
+            if (own && memory && copies) FightBatch(*own, rounds.get(), tally, *memory, *copies);
             sync.arrive_and_wait();
         }
     }
 
-    void FightBatch(const OddsSetUp& own, BattleProgress* rounds, OddsTally& tally, BattleMemory& memory) {
+    void FightBatch(const OddsSetUp& own, BattleProgress* rounds, OddsTally& tally, BattleMemory& memory,
+                    BattleCopies& copies) {
         while (!stopped.load(std::memory_order_relaxed)) {
             const int64_t from = next.fetch_add(chunk);
             if (from > batchEnd) return;
@@ -152,8 +156,7 @@ private:
                     return;
                 }
                 try {
-                    const FoughtBattle fought =
-                        own.Fight(request.seed, battle, BattleText::Skipped, rounds, &memory);
+                    const FoughtBattle fought = own.FightKept(request.seed, battle, rounds, memory, copies);
                     if (fought.refusal == BattleRefusal::Cancelled) {
                         Stop(BattleRefusal::None, true);
                         return;
@@ -162,7 +165,7 @@ private:
                         Stop(fought.refusal, false);
                         return;
                     }
-                    tally.Add(fought, battle);
+                    tally.Add(fought, *copies.attackers, *copies.defenders, battle);
                 } catch (const std::bad_alloc&) {
                     Stop(BattleRefusal::OutOfMemory, false);
                     return;
