@@ -54,7 +54,6 @@ public:
         last = lastBattle;
         batchEnd = request.precision > 0 ? std::min(last, first + PRECISION_BATCH - 1) : last;
         next = first;
-        for (WorkerTally& t : tallies) t.tally = OddsTally(setUp);
         std::vector<std::thread> workers;
         int started = 1;
         try {
@@ -71,7 +70,8 @@ public:
         OddsResult result;
         result.request = request;
         result.tally = OddsTally(setUp);
-        for (const WorkerTally& t : tallies) result.tally.Merge(t.tally);
+        for (const std::unique_ptr<OddsTally>& t : tallies)
+            if (t) result.tally.Merge(*t);
         result.firstBattle = first;
         result.lastBattle = first + result.tally.Battles() - 1;
         result.refusal = refusal;
@@ -104,10 +104,11 @@ private:
             return;
         }
         int64_t battles = 0, attackerWins = 0, defenderWins = 0;
-        for (const WorkerTally& t : tallies) {
-            battles += t.tally.Battles();
-            attackerWins += t.tally.Wins(BattleWinner::Attackers);
-            defenderWins += t.tally.Wins(BattleWinner::Defenders);
+        for (const std::unique_ptr<OddsTally>& t : tallies) {
+            if (!t) continue;
+            battles += t->Battles();
+            attackerWins += t->Wins(BattleWinner::Attackers);
+            defenderWins += t->Wins(BattleWinner::Defenders);
         }
         if (PreciseEnough(attackerWins, defenderWins, battles, request.precision)) {
             finished = true;
@@ -119,7 +120,6 @@ private:
     }
 
     void Work(int worker) {
-        OddsTally& tally = tallies[static_cast<std::size_t>(worker)].tally;
         std::unique_ptr<OddsSetUp> own;
         // The worker's battles are built one after another in memory of its own, kept
         // from battle to battle instead of being taken from the system afresh each time.
@@ -130,6 +130,10 @@ private:
         // there, and what it fought is not counted.
         std::unique_ptr<BattleProgress> rounds;
         try {
+            // Made here rather than by the thread that starts the run: the tally, written
+            // after every battle, then lies in this thread's memory, never on a cache line
+            // next to another worker's or the run's counters.
+            tallies[static_cast<std::size_t>(worker)] = std::make_unique<OddsTally>(setUp);
             own = std::make_unique<OddsSetUp>(setUp);
             memory = std::make_unique<BattleMemory>();
             copies = std::make_unique<BattleCopies>();
@@ -139,7 +143,8 @@ private:
             Stop(BattleRefusal::OutOfMemory, false);
         }
         while (!finished) {
-            if (own && memory && copies) FightBatch(*own, rounds.get(), tally, *memory, *copies);
+            if (own && memory && copies)
+                FightBatch(*own, rounds.get(), *tallies[static_cast<std::size_t>(worker)], *memory, *copies);
             sync.arrive_and_wait();
         }
     }
@@ -186,11 +191,9 @@ private:
     const OddsRequest& request;
     OddsProgress* progress;
     const int64_t chunk;
-    // One tally per worker, each on cache lines of its own.
-    struct alignas(64) WorkerTally {
-        OddsTally tally;
-    };
-    std::vector<WorkerTally> tallies;
+    // One tally per worker, made by the worker (nullptr for a worker that never started
+    // or ran out of memory).
+    std::vector<std::unique_ptr<OddsTally>> tallies;
     std::barrier<Checkpoint> sync;
 
     int64_t first = 1;
