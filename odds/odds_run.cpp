@@ -16,9 +16,12 @@
 namespace {
 
 // Battles a worker takes at a time, at most: few enough that the threads finish
-// together, enough that they rarely meet at the shared counter. A short run of large
-// battles takes them one by one.
+// together, enough that they rarely meet at the shared counter. A run gives every
+// thread at least CHUNKS_PER_THREAD chunks, so that the last chunks, fought while other
+// threads have finished, are a small part of its time: a short run of large battles
+// takes them one by one.
 constexpr int64_t CHUNK = 8;
+constexpr int64_t CHUNKS_PER_THREAD = 64;
 
 // Soldiers of all threads' battles held at once stay within about this much memory
 // (a soldier takes about 170 bytes while he fights, counted here as 200): a run of
@@ -26,7 +29,9 @@ constexpr int64_t CHUNK = 8;
 constexpr int64_t SOLDIER_MEMORY_BUDGET = 2LL * 1024 * 1024 * 1024;
 constexpr int64_t BYTES_PER_SOLDIER = 200;
 
-int64_t ChunkFor(int64_t battles, int threads) { return std::clamp<int64_t>(battles / (16 * threads), 1, CHUNK); }
+int64_t ChunkFor(int64_t battles, int threads) {
+    return std::clamp<int64_t>(battles / (CHUNKS_PER_THREAD * threads), 1, CHUNK);
+}
 
 /// True when both sides' win shares are known to within the precision.
 bool PreciseEnough(int64_t attackerWins, int64_t defenderWins, int64_t battles, double precision) {
