@@ -168,7 +168,9 @@ BENCHMARK(BM_OddsRun)
 
 // How soon a cancelled run of large battles returns: 4 threads each fighting a battle of
 // 100,000 soldiers a side are cancelled a fifth of a second in; the battles stop after
-// the round they are in. Milliseconds from the cancel to the run's return.
+// the round they are in. Milliseconds from the cancel to the run's return. It starts
+// threads in this process, so it is registered after BM_OddsRun (benchmarks run in the
+// order they are registered).
 void BM_OddsCancel(benchmark::State& state) {
     CMainDoc doc;
     doc.MakeContainers();
