@@ -79,7 +79,8 @@ public:
     /// SetNum (type, GetNum (type) + n), with one walk of the list; the sum is held
     /// within the 32-bit range.
     void AddNum(int type, int n, ItemSpares* spares = nullptr);
-    /// Replaces the whole list by clones of the other's entries, in its order.
+    /// Replaces the whole list by copies of the other's entries, in its order; the entries
+    /// already here are reused for them.
     void CopyFrom(const ItemList& other);
 
     /// The item texts joined by ", "; with first false every text is preceded by ", ".

@@ -55,9 +55,16 @@ void ItemList::AddNum(int type, int n, ItemSpares* spares) {
 
 void ItemList::CopyFrom(const ItemList& other) {
     if (&other == this) return;
-    Purge();
-    for (const Item* item = other.First(); item; item = Next(item))
-        Append(item->Clone().release());
+    // The entries already here take the other's in order, so that a copy set back to its
+    // source (an odds run does it before every battle) takes no memory.
+    Item* mine = First();
+    const Item* theirs = other.First();
+    for (; mine && theirs; mine = Next(mine), theirs = Next(theirs)) {
+        mine->type = theirs->type;
+        mine->num = theirs->num;
+    }
+    PurgeAfter(other.Count());
+    for (; theirs; theirs = Next(theirs)) Append(theirs->Clone().release());
 }
 
 void ItemList::WriteFields(FieldWriter& out) const {

@@ -24,6 +24,17 @@ Unit::Unit(const Unit& other) : ADynListElem() {
 // owner does that.
 Unit::~Unit() = default;
 
+// The other's text (or none) into the string held: a string already here takes it in
+// place, so that a copy set back to its source takes no memory.
+static void CopyText(std::unique_ptr<AString>& mine, const AString* theirs) {
+    if (!theirs)
+        mine.reset();
+    else if (mine)
+        *mine = *theirs;
+    else
+        mine.reset(theirs->Duplicate());
+}
+
 // Deviation: the game's copy takes the source's object as a plain reference, and every
 // copy that moves elsewhere had to be cleared by hand before it was moved (one missed
 // clear moves a unit out of a freed building). A copy here starts outside any object, and
@@ -31,9 +42,9 @@ Unit::~Unit() = default;
 // object themselves (setup/fought_battle.cpp).
 void Unit::CopyFrom(const Unit& other) {
     if (&other == this) return;
-    name.reset(DuplicateOf(other.name.get()));
-    shownName.reset(DuplicateOf(other.shownName.get()));
-    description.reset(DuplicateOf(other.description.get()));
+    CopyText(name, other.name.get());
+    CopyText(shownName, other.shownName.get());
+    CopyText(description, other.description.get());
     number = other.number;
     type = other.type;
     flags = other.flags;

@@ -35,7 +35,8 @@ public:
 
     // --- construction and copying (unit.cpp)
     /// Replaces everything but the object by a copy of the other unit (see the copy
-    /// constructor): the unit stays in whatever object's list holds it, or in none.
+    /// constructor), in the strings and list entries it already holds where it has them:
+    /// the unit stays in whatever object's list holds it, or in none.
     void CopyFrom(const Unit& other);
     /// Back to a fresh unit named "Unit"; the unit is not taken out of any list.
     void Clear();
