@@ -12,6 +12,7 @@
 #include "battle/soldier.h"
 #include "battle/soldier_groups.h"
 #include "battle/soldier_roster.h"
+#include "battle/special_soldiers.h"
 #include "core/alist.h"
 
 struct ArmyRoom;
@@ -49,6 +50,8 @@ public:
     /// The shields raised by this side.
     ShieldList& Shields() { return shields; }
     const ShieldList& Shields() const { return shields; }
+    /// The soldiers built with a special, dead or alive, when they are few.
+    const SpecialSoldiers& Specials() const { return specials; }
     /// True when fewer than half of the soldiers live (always for an army of none).
     bool IsRouted() const;
 
@@ -68,6 +71,7 @@ public:
     const Soldier& SoldierAt(int slot) const { return roster[zones.IndexAt(slot)]; }
     /// The soldier built as number i (0 <= i < Total()), wherever he stands.
     const Soldier& Built(int i) const { return roster[static_cast<size_t>(i)]; }
+    Soldier& Built(int i) { return roster[static_cast<size_t>(i)]; }
     /// The group of the soldier in the slot (0 <= slot < Total()), found without touching
     /// the soldier.
     const SoldierGroups::Group& GroupAt(int slot) const { return groups[groups.GroupOf(zones.IndexAt(slot))]; }
@@ -171,6 +175,7 @@ private:
     bool healers = false;   // some soldier was built with treatments to give
     Unit& leader;
     ShieldList shields;
+    SpecialSoldiers specials;
     int rounds = 0;
     int tactics = 0;
 };

@@ -7,6 +7,7 @@
 
 #include "battle/army.h"
 #include "battle/army_room.h"
+#include "battle/battle_memory.h"
 #include "battle/first_man.h"
 #include "battle/unit_levels.h"
 #include "model/object.h"
@@ -23,6 +24,7 @@ constexpr int FEW_UNITS = 32;
 
 void Army::BuildSoldiers(const AList& locations, int terrain) {
     FirstMan first;  // one for the whole side, so that its lists are taken only once
+    first.log.spares = memory ? &memory->Spares() : nullptr;
     SoldierRecord record{};              // of the soldier last built in full
     uint32_t recordOf = UINT32_MAX;      // his roster index
     const UnitLevels none;  // monsters read no levels
@@ -117,6 +119,7 @@ void Army::BuildSoldiers(const AList& locations, int terrain) {
                 if (of.healCount != 0) healers = true;
                 assert(groups.Joined() == index);
                 groups.Join(group, count);
+                if (of.special != -1) specials.Note(index, count);
                 const bool behind = man && keptBehind;
                 for (int k = 0; k < count; ++k) {
                     record.index = index + static_cast<uint32_t>(k);

@@ -1,5 +1,8 @@
 #include "battle/battle.h"
 
+#include <cassert>
+#include <cstdint>
+
 #include "battle/army.h"
 #include "battle/battle_text.h"
 #include "battle/shield.h"
@@ -33,22 +36,50 @@ const ShieldSpecial* FindShieldSpecial(int id) {
     return nullptr;
 }
 
+/// Raises the shield of the caster, built as soldier index of the army, when his special
+/// is a shield; slot is where he stands, or -1 to look for him only when he must be
+/// refreshed. Returns the shield's row, or nullptr when his special raises none.
+const ShieldSpecial* Cast(Army& army, Soldier& caster, uint32_t index, int slot) {
+    const ShieldSpecial* row = FindShieldSpecial(caster.special);
+    if (!row) return nullptr;
+    // No attack is ever measured against a force shield; its caster's own melee
+    // defense rises instead, each time the army casts before its first round.
+    if (row->id == SPECIAL_FORCE_SHIELD && army.Rounds() == 0) {
+        caster.defense[Melee] += caster.specialLevel;
+        if (slot < 0) {
+            // The living caster stands in one of the living slots.
+            slot = 0;
+            while (slot < army.Alive() && army.Zones().IndexAt(slot) != index) ++slot;
+            assert(slot < army.Alive());
+        }
+        army.Refresh(slot);
+    }
+    army.Shields().Append(new Shield(row->attackKind, caster.specialLevel));
+    return row;
+}
+
 }  // namespace
 
 void Battle::CastShields(Army& army) {
-    for (int slot = 0; slot < army.Alive(); ++slot) {
-        // Most soldiers have no special: their records say so, without touching them.
-        if (!(army.RecordAt(slot).flags & SoldierRecord::SPECIAL)) continue;
-        Soldier& caster = army.SoldierAt(slot);
-        const ShieldSpecial* row = FindShieldSpecial(caster.special);
-        if (!row) continue;
-        // No attack is ever measured against a force shield; its caster's own melee
-        // defense rises instead, each time the army casts before its first round.
-        if (row->id == SPECIAL_FORCE_SHIELD && army.Rounds() == 0) {
-            caster.defense[Melee] += caster.specialLevel;
-            army.Refresh(slot);
+    if (keepsText || !army.Specials().Complete()) {
+        // The lines name the casters in the order they stand (and an army with many
+        // specials noted none).
+        for (int slot = 0; slot < army.Alive(); ++slot) {
+            // Most soldiers have no special: their records say so, without touching them.
+            const SoldierRecord& record = army.RecordAt(slot);
+            if (!(record.flags & SoldierRecord::SPECIAL)) continue;
+            Soldier& caster = army.SoldierAt(slot);
+            if (const ShieldSpecial* row = Cast(army, caster, record.index, slot))
+                AddLine(NameOf(caster), " casts ", row->name, ".");
         }
-        army.Shields().Append(new Shield(row->attackKind, caster.specialLevel));
-        if (keepsText) AddLine(NameOf(caster), " casts ", row->name, ".");
+        return;
+    }
+    // Without the text, the order of casting shows nowhere (shields of one kind and
+    // strength are alike): only the few soldiers built with a special are looked at, and
+    // the living among them cast. Every soldier is built with a hit or more and only
+    // dies when none is left, so the dead are those with no hits.
+    for (const uint32_t index : army.Specials()) {
+        Soldier& caster = army.Built(static_cast<int>(index));
+        if (caster.hits > 0) Cast(army, caster, index, -1);
     }
 }

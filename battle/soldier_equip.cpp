@@ -21,7 +21,7 @@ void PutBackUnused(Unit& unit, int type, EquipmentLog* log) {
 
 // Unit::TakeItem, noting what was taken in the log, if any.
 int Take(Unit& unit, int kindBits, int row, EquipmentLog* log) {
-    const int type = unit.TakeItem(kindBits, row);
+    const int type = unit.TakeItem(kindBits, row, log ? log->spares : nullptr);
     if (log && type != -1) log->Take(kindBits, row, type);
     return type;
 }

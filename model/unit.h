@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "core/alist.h"
 #include "core/astring.h"
+#include "core/text_out.h"
 #include "model/item.h"
 #include "model/skill.h"
 
@@ -35,7 +35,8 @@ public:
 
     // --- construction and copying (unit.cpp)
     /// Replaces everything but the object by a copy of the other unit (see the copy
-    /// constructor): the unit stays in whatever object's list holds it, or in none.
+    /// constructor), in the strings and list entries it already holds where it has them:
+    /// the unit stays in whatever object's list holds it, or in none.
     void CopyFrom(const Unit& other);
     /// Back to a fresh unit named "Unit"; the unit is not taken out of any list.
     void Clear();
@@ -61,11 +62,13 @@ public:
     /// Sets the amount of the item type; men who leave take their share of the skill days.
     void SetItem(int type, int n);
     /// The same as count calls of SetItem(type, GetItem(type) - 1), one after another:
-    /// count figures of the type leave, each man with his share of the skill days.
-    void RemoveFigures(int type, int count);
+    /// count figures of the type leave, each man with his share of the skill days. With
+    /// spares, an entry that leaves is kept there.
+    void RemoveFigures(int type, int count, ItemSpares* spares = nullptr);
     /// Takes one item whose kind has any of the bits and whose subIndex is row; returns
-    /// its ItemTypes row, or -1 when the unit holds none.
-    int TakeItem(int kindBits, int row);
+    /// its ItemTypes row, or -1 when the unit holds none. With spares, an entry used up
+    /// is kept there.
+    int TakeItem(int kindBits, int row, ItemSpares* spares = nullptr);
 
     // --- skill levels (unit_skills.cpp)
     /// The level of the days per man in the skill; 0 for a unit without men.
@@ -117,7 +120,7 @@ public:
     /// The unit's line in the battle report's list of forces; the caller owns it.
     std::unique_ptr<AString> BattleLine() const;
     /// Appends BattleLine()'s text to the text.
-    void AppendBattleLine(std::string& out) const;
+    void AppendBattleLine(TextOut& out) const;
     /// Writes the report line's wrapped text as one value.
     void WriteDescription(FieldWriter& out) const;
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "battle/soldier.h"
@@ -111,4 +113,85 @@ TEST(CastShields, FreeRoundStartsShieldsAfreshAndTheSufferersForceShieldCountsTw
     EXPECT_EQ(lines[0], "Wall (1) gets a free round of attacks.");
     EXPECT_EQ(lines[1], "Wall (1) casts Force Shield.");
     EXPECT_EQ(lines[5], "Wall (1) casts Force Shield.") << "the other side's casters follow";
+}
+
+namespace {
+
+// Casters built as mages with their combat spells, as a battle builds them, beside a man
+// and a fire mage without a shield.
+struct MageField {
+    explicit MageField(BattleText text) : battle(random, text) {
+        for (auto [name, number, spell, level] : {std::tuple{"Wall", 1, S_FORCE_SHIELD, 3},
+                                                  {"Pyro", 2, S_FIRE, 2},
+                                                  {"Ward", 3, S_ENERGY_SHIELD, 2},
+                                                  {"Soul", 4, S_SPIRIT_SHIELD, 4},
+                                                  {"Sky", 5, S_CLEAR_SKIES, 1}}) {
+            auto mage = MakeUnit(name, number, {{I_LEADER, 1}}, {}, UNIT_MAGE);
+            mage->skills.SetDays(spell, DaysForLevel(level));
+            mage->combatSpell = spell;
+            sides.Attacker(std::move(mage));
+            if (number == 2) sides.Attacker(MakeUnit("Foot", 6, {{I_VIKING, 3}}));
+        }
+        sides.Defender(MakeUnit("Host", 40, {{I_VIKING, 5}}));
+        own = std::make_unique<Army>(random, *sides.units[0], sides.attackers, T_PLAIN);
+    }
+    void KillUnit(int number) {
+        for (int slot = 0; slot < own->Alive(); ++slot)
+            if (own->SoldierAt(slot).unit.number == number) own->Kill(slot);
+    }
+    // The shields raised, in no particular order.
+    std::vector<std::pair<int, int>> SortedShields() const {
+        std::vector<std::pair<int, int>> out;
+        for (const Shield* s = own->Shields().First(); s; s = ShieldList::Next(s))
+            out.emplace_back(s->attackKind, s->strength);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    Sides sides;
+    RandomState random;
+    Battle battle;
+    std::unique_ptr<Army> own;
+};
+
+}  // namespace
+
+TEST(CastShields, WithoutTheTextTheSameShieldsAreRaised) {
+    // Without its text the battle casts from the soldiers built with a special rather
+    // than from the slots: the shields, the force shield's bonus and the draws (none)
+    // must be those of the battle with its text, dead casters and all.
+    struct Case {
+        const char* name;
+        std::vector<int> killed;  // unit numbers of casters dead before the casting
+        int castings;             // castings in a row
+        bool begun;               // the army begins a round before the last casting
+        std::vector<std::pair<int, int>> shields;
+    };
+    const Case cases[] = {
+        {"every caster", {}, 1, false, {{Melee, 3}, {Energy, 2}, {Spirit, 4}, {Weather, 1}}},
+        {"the dead cast nothing", {3, 1}, 1, false, {{Spirit, 4}, {Weather, 1}}},
+        {"twice before the first round", {}, 2, false,
+         {{Melee, 3}, {Melee, 3}, {Energy, 2}, {Energy, 2}, {Spirit, 4}, {Spirit, 4}, {Weather, 1}, {Weather, 1}}},
+        {"after the first round", {4}, 2, true, {{Melee, 3}, {Melee, 3}, {Energy, 2}, {Energy, 2}, {Weather, 1}, {Weather, 1}}},
+    };
+    for (const Case& c : cases) {
+        MageField kept(BattleText::Kept);
+        MageField skipped(BattleText::Skipped);
+        for (MageField* f : {&kept, &skipped}) {
+            for (int number : c.killed) f->KillUnit(number);
+            for (int i = 0; i < c.castings; ++i) {
+                if (c.begun && i == c.castings - 1) f->own->BeginRound();
+                f->battle.CastShields(*f->own);
+            }
+        }
+        EXPECT_EQ(kept.SortedShields(), c.shields) << c.name;
+        EXPECT_EQ(skipped.SortedShields(), c.shields) << c.name;
+        EXPECT_EQ(WallDefense(*skipped.own), WallDefense(*kept.own)) << c.name;
+        for (int slot = 0; slot < skipped.own->Alive(); ++slot) {
+            const SoldierRecord& record = skipped.own->RecordAt(slot);
+            EXPECT_EQ(record, SoldierRecord::Of(skipped.own->SoldierAt(slot), record.index))
+                << c.name << ": the force shield's caster is refreshed";
+        }
+        EXPECT_TRUE(SameState(kept.random, skipped.random)) << c.name;
+        EXPECT_EQ(skipped.battle.Lines().Count(), 0) << c.name;
+    }
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+// The roster indices of the few soldiers of an army built with a special, in the order
+// built, noted as they are built: the casting of shields at every round looks at them
+// alone instead of at every slot. They are held in the army itself, taking no memory of
+// the heap; an army with more of them than MOST notes none (Complete() is false), and
+// its castings walk the slots.
+class SpecialSoldiers {
+public:
+    /// Notes the count soldiers from roster index first on.
+    void Note(uint32_t first, int count) {
+        if (!complete) return;
+        if (count > MOST - noted) {
+            complete = false;
+            return;
+        }
+        for (int k = 0; k < count; ++k) indices[noted++] = first + static_cast<uint32_t>(k);
+    }
+    /// Whether every soldier built with a special was noted.
+    bool Complete() const { return complete; }
+    const uint32_t* begin() const { return indices; }
+    const uint32_t* end() const { return indices + noted; }
+
+private:
+    static constexpr int MOST = 16;
+    uint32_t indices[MOST] = {};
+    int noted = 0;
+    bool complete = true;
+};
