@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "battle/equipment_log.h"
 #include "battle/soldier.h"
 #include "model/item.h"
+#include "model/item_spares.h"
 #include "model/unit.h"
 #include "rules/item_types.h"
 
@@ -36,8 +38,8 @@ public:
         return std::max(most, 0);
     }
     /// Takes the first man's items directly for that many copies (at most DirectCopies)
-    /// out of the unit; an entry used up leaves its list, as Unit::TakeItem has it, and
-    /// then no more men are copied directly.
+    /// out of the unit; an entry used up leaves its list (kept in the log's spares), as
+    /// Unit::TakeItem has it, and then no more men are copied directly.
     void TakeDirectly(Unit& unit, int copies) {
         for (const Taken& t : taken) {
             // Unit::TakeItem would have found these same entries first, each holding
@@ -46,7 +48,8 @@ public:
             t.entry->num -= copies * t.count;
             if (t.entry->num > 0) continue;
             unit.items.Unlink(t.entry);
-            delete t.entry;
+            std::unique_ptr<Item> gone(t.entry);
+            if (log.spares) log.spares->Keep(std::move(gone));
             direct = false;
         }
         if (!direct) taken.clear();
