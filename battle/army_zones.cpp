@@ -4,7 +4,9 @@
 // searches the slots.
 
 void ArmyZones::Open(int total) {
-    slots.assign(static_cast<size_t>(total), SoldierRecord{});
+    // Every slot up to total gets its soldier's record before anything reads it (Close),
+    // so the slots of an army before are not cleared, only added to.
+    if (slots.size() < static_cast<size_t>(total)) slots.resize(static_cast<size_t>(total));
     this->total = total;
     placedFront = placedBehind = 0;
     bounds = ZoneBounds{};
@@ -22,7 +24,6 @@ void ArmyZones::Close() {
 }
 
 void ArmyZones::Clear() {
-    slots.clear();
     placedFront = placedBehind = total = 0;
     bounds = ZoneBounds{};
 }

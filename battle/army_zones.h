@@ -121,7 +121,8 @@ public:
     void EndRound() { bounds.EndRound(); }
 
 private:
-    std::vector<SoldierRecord> slots;  // total slots, each the record of its soldier
+    std::vector<SoldierRecord> slots;  // total slots, each the record of its soldier (and
+                                       // those of a larger army before, unread)
     ZoneBounds bounds;
     int placedFront = 0;
     int placedBehind = 0;
