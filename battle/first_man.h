@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "battle/equipment_log.h"
 #include "battle/soldier.h"
 #include "model/item.h"
+#include "model/item_spares.h"
 #include "model/unit.h"
 #include "rules/item_types.h"
 
@@ -46,7 +48,8 @@ public:
             t.entry->num -= copies * t.count;
             if (t.entry->num > 0) continue;
             unit.items.Unlink(t.entry);
-            delete t.entry;
+            std::unique_ptr<Item> gone(t.entry);
+            if (log.spares) log.spares->Keep(std::move(gone));
             direct = false;
         }
         if (!direct) taken.clear();
