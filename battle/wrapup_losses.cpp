@@ -9,6 +9,7 @@
 #include "battle/battle_memory.h"
 #include "battle/battle.h"
 #include "battle/battle_text.h"
+#include "battle/spoil_list.h"
 #include "model/model.h"
 #include "rules/rules.h"
 
@@ -98,7 +99,7 @@ void Army::WriteLosses(Battle& battle) {
     });
 }
 
-void Army::FinishWinner(Battle& battle, ItemList& spoils) {
+void Army::FinishWinner(Battle& battle, const SpoilList& spoils) {
     // Healing comes first, so that the revived are not counted among the losses.
     HealAll(battle);
     WriteLosses(battle);
@@ -121,9 +122,9 @@ void Army::FinishWinner(Battle& battle, ItemList& spoils) {
             living[static_cast<size_t>(all[g].unitIndex)] += end - all[g].first;
         }
         for (int slot = n; slot < Total(); ++slot) --living[static_cast<size_t>(GroupAt(slot).unitIndex)];
-        for (const Item* entry = spoils.First(); entry; entry = ItemList::Next(entry)) {
-            const int type = entry->type;
-            const int amount = entry->num;
+        for (const SpoilList::Entry& entry : spoils) {
+            const int type = entry.type;
+            const int amount = entry.num;
             if (amount <= 0) continue;
             const int share = amount / n;
             if (share >= 1) {
@@ -145,7 +146,7 @@ void Army::FinishWinner(Battle& battle, ItemList& spoils) {
     SendHome([](const SoldierGroups::Group&) {});
 }
 
-void Army::FinishLoser(Battle& battle, ItemList& spoils) {
+void Army::FinishLoser(Battle& battle, SpoilList& spoils) {
     WriteLosses(battle);
     // Only slain wild monsters leave treasure; controlled ones do not.
     SendHome([&](const SoldierGroups::Group& dead) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/soldier.h"
+#include "battle/spoil_list.h"
 #include "battle_fixture.h"
 
 using namespace battle_test;
@@ -101,7 +102,7 @@ TEST(FinishWinner, SpoilsGoOneShareAPerLivingSoldierAndTheRestByDraw) {
     Unit& a = side.sides.Attacker(MakeUnit("A", 1, {{I_VIKING, 2}}));
     Unit& b = side.sides.Attacker(MakeUnit("B", 2, {{I_VIKING, 1}}));
     Army& army = side.Build();
-    ItemList spoils;
+    SpoilList spoils;
     spoils.SetNum(I_SILVER, 7);
     spoils.SetNum(I_SWORD, 2);
     const RandomState before = side.random;
@@ -144,7 +145,7 @@ TEST(FinishWinner, SharesAddUpAsIfGivenOneAtATime) {
         ItemList expected;
         expected.CopyFrom(unit.items);
         for (int i = 0; i < c.men; ++i) expected.AddNum(I_SILVER, c.share);
-        ItemList spoils;
+        SpoilList spoils;
         spoils.SetNum(I_SILVER, c.men * c.share);
         army.FinishWinner(side.battle, spoils);
 
@@ -161,7 +162,7 @@ TEST(FinishWinner, TheDeadLeaveTheirUnitsAndHandBackTheirEquipment) {
     Army& army = side.Build();
     EXPECT_EQ(guard.GetItem(I_SWORD), 0) << "every man took a sword";
     KillOneOf(army, 12);
-    ItemList spoils;
+    SpoilList spoils;
     army.FinishWinner(side.battle, spoils);
     EXPECT_EQ(guard.GetItem(I_VIKING), 3);
     EXPECT_EQ(guard.GetItem(I_SWORD), 4);
@@ -186,7 +187,7 @@ TEST(FinishLoser, OnlySlainWildMonstersLeaveTreasure) {
         side.sides.Attacker(MakeUnit("Lair", 50, {{c.monster, 20}}, {}, c.type));
         Army& army = side.Build();
         for (int i = 0; i < 20; ++i) army.Kill(0);
-        ItemList spoils;
+        SpoilList spoils;
         const RandomState before = side.random;
         army.FinishLoser(side.battle, spoils);
         // A wolf leaves only silver, one draw below 40 each; the illusion's scale of 0
