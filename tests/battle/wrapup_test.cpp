@@ -118,23 +118,29 @@ TEST(FinishWinner, SpoilsGoOneShareAPerLivingSoldierAndTheRestByDraw) {
     EXPECT_EQ(a.GetItem(I_VIKING), 2);
 }
 
-// The shares of a unit's men are added to its entry as if one after another: an entry
-// below 0 that they carry through 0 goes to the end of the list, and an entry near the
-// largest amount stops there.
+// The shares of a unit's men, then the odd pieces drawn for them, are added to its entry
+// as if one after another: an entry below 0 that they carry through 0 goes to the end of
+// the list, and an entry near the largest amount stops there.
 TEST(FinishWinner, SharesAddUpAsIfGivenOneAtATime) {
     struct Case {
         const char* name;
         int men;
         int silver;  // the unit's silver before the shares, 0 for none
         int share;
+        int odd;     // pieces left over, all drawn for the one unit
     };
     const Case cases[] = {
-        {"no silver yet", 4, 0, 3},
-        {"some silver", 4, 10, 3},
-        {"below 0, carried through 0", 4, -5, 2},
-        {"below 0, emptied on the way", 3, -4, 2},
-        {"below 0, still below", 3, -100, 5},
-        {"near the largest amount", 5, 2147483600, 20},
+        {"no silver yet", 4, 0, 3, 0},
+        {"some silver", 4, 10, 3, 0},
+        {"below 0, carried through 0", 4, -5, 2, 0},
+        {"below 0, emptied on the way", 3, -4, 2, 0},
+        {"below 0, still below", 3, -100, 5, 0},
+        {"near the largest amount", 5, 2147483600, 20, 0},
+        {"no silver yet, odd pieces", 4, 0, 3, 2},
+        {"pieces alone", 4, 0, 0, 3},
+        {"below 0, emptied by the pieces", 3, -6, 2, 2},
+        {"below 0, emptied by the shares, then pieces", 3, -6, 3, 1},
+        {"pieces near the largest amount", 5, 2147483600, 9, 4},
     };
     for (const Case& c : cases) {
         OneSide side;
@@ -145,8 +151,9 @@ TEST(FinishWinner, SharesAddUpAsIfGivenOneAtATime) {
         ItemList expected;
         expected.CopyFrom(unit.items);
         for (int i = 0; i < c.men; ++i) expected.AddNum(I_SILVER, c.share);
+        for (int i = 0; i < c.odd; ++i) expected.AddNum(I_SILVER, 1);
         SpoilList spoils;
-        spoils.SetNum(I_SILVER, c.men * c.share);
+        spoils.SetNum(I_SILVER, c.men * c.share + c.odd);
         army.FinishWinner(side.battle, spoils);
 
         std::vector<std::pair<int, int>> got, want;
