@@ -19,7 +19,7 @@ struct ArmyRoom;
 struct RandomState;
 class Battle;
 class BattleMemory;
-class ItemList;
+class SpoilList;
 class Unit;
 
 // One side of a battle: its soldiers (the roster, in the order built), where each of
@@ -135,9 +135,9 @@ public:
     /// Writes the loss line and the damaged units.
     void WriteLosses(Battle& battle);
     /// Heals, writes the losses, shares out the spoils and sends every soldier home.
-    void FinishWinner(Battle& battle, ItemList& spoils);
+    void FinishWinner(Battle& battle, const SpoilList& spoils);
     /// Writes the losses, adds the treasure of slain wild monsters and sends every soldier home.
-    void FinishLoser(Battle& battle, ItemList& spoils);
+    void FinishLoser(Battle& battle, SpoilList& spoils);
     /// Writes the losses and sends every soldier home.
     void FinishDraw(Battle& battle);
     /// Lets every healer treat the dead, magical healers strongest first, then herb healers.
@@ -147,7 +147,7 @@ public:
     /// True when some dead soldier may still be revived.
     bool AnyHealable() const;
     /// Adds the treasure of one slain wild monster of the race to the spoils.
-    void AddMonsterSpoils(ItemList& spoils, int race);
+    void AddMonsterSpoils(SpoilList& spoils, int race);
 
 private:
     /// Builds the soldiers of the units of the locations into the roster and places them
