@@ -7,6 +7,7 @@
 
 #include "battle/army.h"
 #include "battle/army_room.h"
+#include "battle/battle_memory.h"
 #include "battle/first_man.h"
 #include "battle/unit_levels.h"
 #include "model/object.h"
@@ -14,18 +15,41 @@
 #include "rules/rules.h"
 
 
+namespace {
+
+// Sides of up to this many units find a unit's index without sorting them.
+constexpr int FEW_UNITS = 32;
+
+}  // namespace
+
 void Army::BuildSoldiers(const AList& locations, int terrain) {
     FirstMan first;  // one for the whole side, so that its lists are taken only once
+    first.log.spares = memory ? &memory->Spares() : nullptr;
     SoldierRecord record{};              // of the soldier last built in full
     uint32_t recordOf = UINT32_MAX;      // his roster index
     const UnitLevels none;  // monsters read no levels
-    // A unit listed twice is one unit: its index is found by its address.
+    // A unit listed twice is one unit: its index is found by its address, among the few
+    // units of a small side by a look along those that brought soldiers so far, else in
+    // a list sorted by address.
     auto& unitIndex = room->unitIndex;
     unitIndex.clear();
-    for (const AListElem* e = locations.Head(); e; e = AList::NextOf(e))
-        if (const Unit* unit = static_cast<const Location*>(e)->unit) unitIndex.push_back({unit, -1});
+    const bool fewUnits = locations.Count() <= FEW_UNITS;
+    if (!fewUnits)
+        for (const AListElem* e = locations.Head(); e; e = AList::NextOf(e))
+            if (const Unit* unit = static_cast<const Location*>(e)->unit) unitIndex.push_back({unit, -1});
     auto byAddress = [](const auto& a, const auto& b) { return std::less<const Unit*>()(a.first, b.first); };
     std::sort(unitIndex.begin(), unitIndex.end(), byAddress);
+    auto indexOf = [&](Unit* unit) {
+        if (fewUnits) {
+            const std::vector<Unit*>& units = groups.Units();
+            const auto known = std::find(units.begin(), units.end(), unit);
+            return known != units.end() ? static_cast<int>(known - units.begin()) : groups.AddUnit(unit);
+        }
+        int& known = std::lower_bound(unitIndex.begin(), unitIndex.end(), std::pair<const Unit*, int>{unit, 0},
+                                      byAddress)->second;
+        if (known == -1) known = groups.AddUnit(unit);
+        return known;
+    };
     for (AListElem* e = locations.Head(); e; e = AList::NextOf(e)) {
         Unit* unit = static_cast<Location*>(e)->unit;
         if (!unit) continue;
@@ -41,12 +65,7 @@ void Army::BuildSoldiers(const AList& locations, int terrain) {
             const int race = item->type;
             const bool man = (ItemTypes[race].kind & KIND_MAN) != 0;
             if (item->num <= 0 || zones.Full()) continue;
-            if (unitAt == -1) {
-                int& known = std::lower_bound(unitIndex.begin(), unitIndex.end(), std::pair<const Unit*, int>{unit, 0},
-                                              byAddress)->second;
-                if (known == -1) known = groups.AddUnit(unit);
-                unitAt = known;
-            }
+            if (unitAt == -1) unitAt = indexOf(unit);
             const auto groupFirst = static_cast<uint32_t>(roster.Size());
             uint32_t group = 0;  // of the soldiers being built
             for (int i = 0; i < item->num && !zones.Full();) {
@@ -69,7 +88,7 @@ void Army::BuildSoldiers(const AList& locations, int terrain) {
                 } else if (const int direct = first.DirectCopies(race, most); direct > 0) {
                     // A copy is of the first man's own unit and race (Forget at every unit).
                     assert(&roster[first.index].unit == unit && roster[first.index].race == race);
-                    first.TakeDirectly(direct);
+                    first.TakeDirectly(*unit, direct);
                     copyOf = first.index;
                     count = direct;
                     group = first.group;

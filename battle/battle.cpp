@@ -23,7 +23,7 @@ namespace {
 void WriteForces(Battle& battle, const AList& side) {
     for (const AListElem* e = side.Head(); e; e = AList::NextOf(e)) {
         const Unit* unit = static_cast<const Location*>(e)->unit;
-        if (unit) battle.WriteLine([unit](std::string& out) { unit->AppendBattleLine(out); });
+        if (unit) battle.WriteLine([unit](TextOut& out) { unit->AppendBattleLine(out); });
     }
 }
 

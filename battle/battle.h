@@ -74,11 +74,11 @@ public:
     template <typename... Pieces>
     void AddLine(const Pieces&... pieces) {
         if (!keepsText) return;
-        std::string& out = lines.Open();
+        TextOut& out = lines.Open();
         (AppendText(out, pieces), ...);
         lines.EndLine();
     }
-    /// Appends the line that write(std::string& out) appends to out, for a line of as
+    /// Appends the line that write(TextOut& out) appends to out, for a line of as
     /// many pieces as there are units or items; nothing when the battle keeps no text.
     template <typename Write>
     void WriteLine(Write write) {

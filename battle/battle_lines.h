@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/text_out.h"
 
 // The lines of a battle's text, one after the other in one block of characters, each
 // followed by an LF, with where each line ends: a battle writes a line for every unit,
@@ -16,11 +17,11 @@ class BattleLines {
 public:
     /// The characters of every line so far; what is appended to them becomes the next
     /// line when EndLine is called.
-    std::string& Open() { return text; }
+    TextOut& Open() { return text; }
     /// Ends the line appended since the last line ended.
     void EndLine() {
-        ends.push_back(text.size());
-        text += '\n';
+        ends.push_back(text.Size());
+        text.Append('\n');
     }
 
     /// Number of lines, at least 0.
@@ -28,29 +29,26 @@ public:
     /// Line i (0 <= i < Count()) without its LF, valid until the next line is written.
     std::string_view operator[](int32_t i) const {
         const size_t begin = Begin(i);
-        return std::string_view(text).substr(begin, ends[static_cast<size_t>(i)] - begin);
+        return text.View().substr(begin, ends[static_cast<size_t>(i)] - begin);
     }
     /// Lines first to last - 1 (0 <= first <= last <= Count()), each followed by its LF.
     std::string_view Run(int32_t first, int32_t last) const {
         const size_t begin = Begin(first);
-        return std::string_view(text).substr(begin, Begin(last) - begin);
+        return text.View().substr(begin, Begin(last) - begin);
     }
     /// Number of characters of all lines, their LFs included.
-    size_t Bytes() const { return text.size(); }
+    size_t Bytes() const { return text.Size(); }
 
     /// Forgets every line, keeping the room taken so far for the next lines.
     void Clear() {
-        text.clear();
+        text.Clear();
         ends.clear();
     }
-    /// The bytes of room taken for characters and line ends, beyond the characters an
-    /// empty std::string holds in place.
-    size_t RoomBytes() const {
-        return text.capacity() - std::string().capacity() + ends.capacity() * sizeof(size_t);
-    }
+    /// The bytes of room taken for characters and line ends.
+    size_t RoomBytes() const { return text.Capacity() + ends.capacity() * sizeof(size_t); }
     /// Lets go of the room as well.
     void Free() {
-        std::string().swap(text);
+        text.Free();
         std::vector<size_t>().swap(ends);
     }
 
@@ -58,6 +56,6 @@ private:
     /// Where line i starts: behind the LF of the line before (i == Count(): the end).
     size_t Begin(int32_t i) const { return i == 0 ? 0 : ends[static_cast<size_t>(i) - 1] + 1; }
 
-    std::string text;          // every line, each followed by an LF
+    TextOut text;              // every line, each followed by an LF
     std::vector<size_t> ends;  // ends[i]: offset in text of line i's LF
 };

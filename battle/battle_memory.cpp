@@ -28,10 +28,11 @@ void BattleMemory::Release() {
     }
     for (std::unique_ptr<ArmyRoom>& room : rooms) room.reset();
     lines.Free();
+    spares.Clear();
 }
 
 size_t BattleMemory::KeptBytes() const {
-    size_t bytes = (blocks[0].capacity + blocks[1].capacity) * sizeof(Soldier) + lines.RoomBytes();
+    size_t bytes = (blocks[0].capacity + blocks[1].capacity) * sizeof(Soldier) + lines.RoomBytes() + spares.Bytes();
     for (const std::unique_ptr<ArmyRoom>& room : rooms)
         if (room) bytes += room->Bytes();
     return bytes;

@@ -6,6 +6,7 @@
 
 #include "battle/battle_lines.h"
 #include "battle/soldier.h"
+#include "model/item_spares.h"
 
 struct ArmyRoom;
 
@@ -65,9 +66,14 @@ public:
         if (given.RoomBytes() <= KEPT_BYTES) lines = std::move(given);
     }
 
-    /// Frees the blocks and rooms kept, and the text's room.
+    /// The item entries a battle took out of lists (its soldiers' used-up equipment, the
+    /// loser's dead and lost goods), kept for those the lists gain after (the equipment
+    /// handed back, the spoils and the winner's shares).
+    ItemSpares& Spares() { return spares; }
+
+    /// Frees the blocks and rooms kept, the text's room and the spare entries.
     void Release();
-    /// The bytes of the blocks and rooms kept, and of the text's room.
+    /// The bytes of the blocks and rooms kept, of the text's room and the spare entries.
     size_t KeptBytes() const;
 
 private:
@@ -79,4 +85,5 @@ private:
     Block blocks[2];
     std::unique_ptr<ArmyRoom> rooms[2];
     BattleLines lines;  // holding no line
+    ItemSpares spares;
 };

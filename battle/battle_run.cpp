@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 
 #include "battle/army.h"
+#include "battle/battle_memory.h"
 #include "battle/battle_text.h"
 #include "battle/fight_clock.h"
 #include "core/battle_progress.h"
@@ -88,6 +88,9 @@ bool Battle::Run(AList& attackers, AList& defenders) {
         if (fightClock) fightClock->Stop(random);
         FinishUndecided(a, d);
     }
+    // Entries are spared within one battle only: kept for the next, they would add to its
+    // memory while it is built and fought.
+    if (memory) memory->Spares().Clear();
     return true;
 }
 
@@ -103,18 +106,18 @@ void Battle::FinishDecided(Army& loser, Army& winner, const AList& loserLocation
     TakeSpoils(loserLocations, spoils);
     // The text is taken before the winner shares the spoils out.
     spoilsSilver = spoils.GetNum(I_SILVER);
-    std::string spoilsText;
+    TextOut spoilsText;
     if (keepsText && spoils.Head()) {
-        spoilsText = "Spoils: ";
+        spoilsText += "Spoils: ";
         spoils.AppendReport(spoilsText, false, true);
         spoilsText += '.';
     } else if (keepsText) {
-        spoilsText = "No spoils.";
+        spoilsText += "No spoils.";
     }
     winner.FinishWinner(*this, spoils);
     if (!keepsText) return;
     AddLine("");
-    AddLine(spoilsText);
+    AddLine(spoilsText.View());
     AddLine("");
 }
 

@@ -20,7 +20,7 @@ struct SoldierName {
     const Soldier& soldier;
 };
 inline SoldierName NameOf(const Soldier& soldier) { return {soldier}; }
-inline void AppendText(std::string& out, SoldierName name) { name.soldier.AppendName(out); }
+inline void AppendText(TextOut& out, SoldierName name) { name.soldier.AppendName(out); }
 
 /// Writes "<name> loses <n>.": the loss line of a round and of the casualties.
 inline void AddLossLine(Battle& battle, const Unit& leader, int lost) {

@@ -1,5 +1,6 @@
 #pragma once
 
+class ItemSpares;
 class Unit;
 
 // The changes one man's equipping made to his unit's items, in order: the rows he took
@@ -35,6 +36,10 @@ public:
     /// Makes the same changes to the unit's items, which must be as the first man found
     /// them (checked in debug builds: every item taken is of the type noted).
     void Replay(Unit& unit) const;
+
+    /// Where the entries the men noted here use up are kept (the battle memory's spares,
+    /// for the equipment handed back after the battle), or nullptr: they are freed.
+    ItemSpares* spares = nullptr;
 
 private:
     struct Change {

@@ -21,25 +21,35 @@
 //
 // Most often the first man only took items, none ran out and nothing was given back:
 // then the very entries he took from are known, and each copy takes from them directly,
-// as long as none of them would run out.
+// as long as each of them holds what one man takes. A copy who takes the last items of
+// an entry still chooses as the first man did: every entry he takes from holds something
+// until his own last take from it, and an entry he does not take from at some step was
+// not the first man's choice there either, held or not.
 class FirstMan {
 public:
     /// How many men of the race, up to most, may be copied from the first man one after
     /// another, each taking directly from the entries the first man took from: as long as
-    /// none of them would run out.
+    /// each of them holds what one man takes.
     int DirectCopies(int race, int most) const {
         if (!direct || race != this->race) return 0;
-        for (const Taken& t : taken) most = std::min(most, (t.entry->num - 1) / t.count);
+        for (const Taken& t : taken) most = std::min(most, t.entry->num / t.count);
         return std::max(most, 0);
     }
-    /// Takes the first man's items directly for that many copies (at most DirectCopies).
-    void TakeDirectly(int copies) const {
+    /// Takes the first man's items directly for that many copies (at most DirectCopies)
+    /// out of the unit; an entry used up leaves its list, as Unit::TakeItem has it, and
+    /// then no more men are copied directly.
+    void TakeDirectly(Unit& unit, int copies) {
         for (const Taken& t : taken) {
-            // None runs out, so no entry leaves the list and Unit::TakeItem would have
-            // found these same entries first.
-            assert(t.entry->num > copies * t.count);
+            // Unit::TakeItem would have found these same entries first, each holding
+            // something, the last item of one taken by the last copy.
+            assert(t.entry->num >= copies * t.count);
             t.entry->num -= copies * t.count;
+            if (t.entry->num > 0) continue;
+            unit.items.Unlink(t.entry);
+            delete t.entry;
+            direct = false;
         }
+        if (!direct) taken.clear();
     }
     /// Whether a man of the race may be copied from the first man through his log.
     bool Repeats(const Unit& unit, int race) const {

@@ -42,7 +42,8 @@ void GroupReturns::Start(const SoldierGroups& groups, const SoldierRoster& roste
     }
 }
 
-void GroupReturns::GiveInFull(Kit& kit) {
+void GroupReturns::GiveInFull(Kit& kit, ItemSpares* spares) {
+    ++kit.inFull;
     bool settled = true;
     for (uint32_t r = kit.begin; r < kit.end; ++r) {
         Tally& t = tallies[returns[r].tally];
@@ -50,18 +51,23 @@ void GroupReturns::GiveInFull(Kit& kit) {
             t.counted += returns[r].amount;
             continue;
         }
-        t.unit->items.AddNum(t.type, returns[r].amount);
+        t.unit->items.AddNum(t.type, returns[r].amount, spares);
         t.entry = FirstHolding(t.unit->items, t.type);
         if (!t.entry) settled = false;
     }
     kit.settled = settled;
 }
 
-void GroupReturns::Finish() {
-    for (const Kit& kit : kits) {
-        if (kit.counted == 0) continue;
+void GroupReturns::Finish(const SoldierGroups& groups) {
+    const std::vector<SoldierGroups::Group>& all = groups.All();
+    for (size_t g = 0; g < kits.size(); ++g) {
+        const Kit& kit = kits[g];
+        // Each group holds the soldiers built from its first to the next group's first.
+        const uint32_t end = g + 1 < all.size() ? all[g + 1].first : groups.Joined();
+        const int64_t counted = int64_t{end - all[g].first} - kit.inFull;
+        if (counted == 0) continue;
         for (uint32_t r = kit.begin; r < kit.end; ++r)
-            tallies[returns[r].tally].counted += kit.counted * returns[r].amount;
+            tallies[returns[r].tally].counted += counted * returns[r].amount;
     }
     for (const Tally& t : tallies)
         if (t.entry && t.counted > 0)

@@ -5,6 +5,7 @@
 #include <vector>
 
 class Item;
+class ItemSpares;
 class SoldierGroups;
 class SoldierRoster;
 class Unit;
@@ -17,21 +18,22 @@ class Unit;
 // that is only added to never does. So once such an entry is found, what comes back of
 // its type is only counted and added to it at the end, with the same result (an amount
 // above 0 added up stops at the largest amount either way); and once every type a group
-// gives back has such an entry, its soldiers are only counted.
+// gives back has such an entry, its soldiers need not be visited at all: every soldier
+// gives back once, so those not given in full are the group's soldiers less those given
+// in full, counted at the end.
 class GroupReturns {
 public:
     /// Notes what a soldier of each group gives back, none given yet.
     void Start(const SoldierGroups& groups, const SoldierRoster& roster);
-    /// One soldier of the group gives back what he carries.
-    void Give(uint32_t group) {
+    /// One soldier of the group gives back what he carries (entries made from the
+    /// spares, if any).
+    void Give(uint32_t group, ItemSpares* spares) {
         Kit& kit = kits[group];
-        if (kit.settled)
-            ++kit.counted;
-        else
-            GiveInFull(kit);
+        if (!kit.settled) GiveInFull(kit, spares);
     }
-    /// Adds what was only counted to the entries.
-    void Finish();
+    /// Adds what the soldiers of the groups not given in full give back to the entries:
+    /// every soldier gives once.
+    void Finish(const SoldierGroups& groups);
     /// The bytes of the room taken for the lists.
     size_t Bytes() const {
         return kits.capacity() * sizeof(Kit) + returns.capacity() * sizeof(Return) +
@@ -55,11 +57,11 @@ private:
     struct Kit {
         uint32_t begin = 0;  // its returns, in their order
         uint32_t end = 0;
-        int64_t counted = 0;   // soldiers only counted
+        int64_t inFull = 0;    // soldiers given in full
         bool settled = false;  // every tally of its returns has its entry
     };
 
-    void GiveInFull(Kit& kit);
+    void GiveInFull(Kit& kit, ItemSpares* spares);
 
     std::vector<Kit> kits;  // by group
     std::vector<Return> returns;

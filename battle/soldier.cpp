@@ -19,7 +19,7 @@ Soldier::Soldier(Unit& unit, int terrain, int race, const UnitLevels& levels, Eq
     }
     // A man: equipped from his unit's items in this order.
     SetUpHealing(levels);
-    SetUpCombatSpell();
+    SetUpCombatSpell(levels);
     SetUpBattleItems(log);
     SetUpArmor(log);
     SetUpMount(terrain, levels, log);
@@ -38,12 +38,12 @@ void Soldier::FindRows() {
 }
 
 AString Soldier::Name() const {
-    std::string name;
+    TextOut name;
     AppendName(name);
-    return AString(std::string_view(name));
+    return AString(name.View());
 }
 
-void Soldier::AppendName(std::string& out) const {
+void Soldier::AppendName(TextOut& out) const {
     const ItemType* item = ItemTypeAt(race);
     if (!item || !(item->kind & KIND_MONSTER)) {
         if (unit.shownName) AppendText(out, *unit.shownName);

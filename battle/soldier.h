@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <iterator>
-#include <string>
 
 #include "battle/armor_save.h"
 #include "battle/unit_levels.h"
 #include "core/astring.h"
+#include "core/text_out.h"
 #include "core/random.h"
 #include "rules/armor_types.h"
 #include "rules/attack_kind.h"
@@ -51,7 +51,7 @@ public:
     /// monster, "<monster> controlled by <unit>" for a tamed one.
     AString Name() const;
     /// Appends Name() to the text.
-    void AppendName(std::string& out) const;
+    void AppendName(TextOut& out) const;
 
     /// The bits among the given ones that the soldier has (non-zero when any).
     int HasEffect(int bits) const { return effects & bits; }
@@ -116,7 +116,7 @@ private:
 
     void SetUpMonster();
     void SetUpHealing(const UnitLevels& levels);
-    void SetUpCombatSpell();
+    void SetUpCombatSpell(const UnitLevels& levels);
     void SetUpBattleItems(EquipmentLog* log);
     void SetUpArmor(EquipmentLog* log);
     void SetUpMount(int terrain, const UnitLevels& levels, EquipmentLog* log);

@@ -21,7 +21,7 @@ void PutBackUnused(Unit& unit, int type, EquipmentLog* log) {
 
 // Unit::TakeItem, noting what was taken in the log, if any.
 int Take(Unit& unit, int kindBits, int row, EquipmentLog* log) {
-    const int type = unit.TakeItem(kindBits, row);
+    const int type = unit.TakeItem(kindBits, row, log ? log->spares : nullptr);
     if (log && type != -1) log->Take(kindBits, row, type);
     return type;
 }
@@ -79,9 +79,9 @@ void Soldier::SetUpHealing(const UnitLevels& levels) {
     healItem = I_HERB;
 }
 
-void Soldier::SetUpCombatSpell() {
+void Soldier::SetUpCombatSpell(const UnitLevels& levels) {
     if (unit.type != UNIT_MAGE || unit.combatSpell == -1) return;
-    const int level = unit.SkillLevel(unit.combatSpell);
+    const int level = unit.SkillLevel(unit.combatSpell, levels.men);
     specialLevel = level;
     // A spell the mage cannot cast, or one that is no combat spell, is forgotten as such.
     const SkillType* spell = SkillTypeAt(unit.combatSpell);
@@ -159,7 +159,7 @@ void Soldier::SetUpWeapon(const UnitLevels& levels, EquipmentLog* log) {
          row = LowestRowHeld(unit, KIND_WEAPON, row + 1, WEAPON_COUNT)) {
         const int item = Take(unit, KIND_WEAPON, row, log);
         if (item == -1) continue;
-        const int usable = unit.WeaponUsable(row, mount);
+        const int usable = unit.WeaponUsable(row, mount, levels.men);
         if (usable == 0) {
             PutBackUnused(unit, item, log);
             continue;

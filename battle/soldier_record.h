@@ -34,16 +34,18 @@ struct alignas(16) SoldierRecord {
     static SoldierRecord Of(const Soldier& s, uint32_t index) {
         SoldierRecord r{};
         r.index = index;
-        auto narrow = [&r](int value) {
-            if (value < INT8_MIN || value > INT8_MAX) {
-                r.flags |= WIDE;
-                return int8_t{0};
-            }
-            return static_cast<int8_t>(value);
+        // Noted in a local and set once, so that the record's bytes are written only once
+        // each (the army builds one for every group of soldiers).
+        bool wide = false;
+        auto narrow = [&wide](int value) {
+            const bool fits = value >= INT8_MIN && value <= INT8_MAX;
+            wide |= !fits;
+            return static_cast<int8_t>(fits ? value : 0);
         };
         for (int k = 0; k < DEFENSE_COUNT; ++k) r.defense[k] = narrow(s.defense[k]);
         r.attack = narrow(s.attack);
         r.attacks = narrow(s.attacks);
+        if (wide) r.flags |= WIDE;
         r.reach = static_cast<uint8_t>(ReachOf(s.Weapon().flags));
         r.armorRow = s.armorRow;
         r.weaponRow = s.weaponRow;

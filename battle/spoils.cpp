@@ -3,6 +3,7 @@
 
 #include "battle/army.h"
 #include "battle/army_room.h"
+#include "battle/battle_memory.h"
 #include "battle/battle.h"
 #include "model/model.h"
 #include "rules/rules.h"
@@ -15,8 +16,11 @@ int DrawBelow(RandomState& random, int64_t n) {
     return static_cast<int>(RandomBelow(random, static_cast<uint32_t>(n > UINT32_MAX ? UINT32_MAX : n)));
 }
 
-/// Raises the list's amount of the type by n (an entry appears only for n not 0).
-void AddTo(ItemList& list, int type, int n) { list.AddNum(type, n); }
+/// Raises the list's amount of the type by n (an entry appears only for n not 0), a new
+/// entry made from the spares of the memory, if any.
+void AddTo(ItemList& list, int type, int n, BattleMemory* memory) {
+    list.AddNum(type, n, memory ? &memory->Spares() : nullptr);
+}
 
 }  // namespace
 
@@ -40,7 +44,7 @@ void Army::AddMonsterSpoils(ItemList& spoils, int race) {
     if (!monster) return;
 
     // 1. Silver, up to the monster's silver scale.
-    AddTo(spoils, I_SILVER, DrawBelow(random, monster->spoilSilver));
+    AddTo(spoils, I_SILVER, DrawBelow(random, monster->spoilSilver), memory);
 
     // 2. The kinds of item it may leave; two times in three an ordinary resource
     //    becomes a trade good.
@@ -58,7 +62,7 @@ void Army::AddMonsterSpoils(ItemList& spoils, int race) {
     if (price < 1) return;
     const int64_t worth = DrawBelow(random, 2 * static_cast<int64_t>(monster->spoilSilver));
     const int64_t odd = DrawBelow(random, price);
-    AddTo(spoils, type, static_cast<int>((worth + odd) / price));
+    AddTo(spoils, type, static_cast<int>((worth + odd) / price), memory);
 }
 
 void Battle::TakeSpoils(const AList& losers, ItemList& spoils) {
@@ -83,9 +87,9 @@ void Battle::TakeSpoils(const AList& losers, ItemList& spoils) {
             // rounded up or down at random; half of it, the odd piece at random, is spoil.
             const int64_t roll = DrawBelow(random, people + dead);
             const int64_t lost = (roll + dead * amount) / (people + dead);
-            unit->items.SetNum(type, static_cast<int>(amount - lost));
+            unit->items.SetNum(type, static_cast<int>(amount - lost), memory ? &memory->Spares() : nullptr);
             const int64_t coin = DrawBelow(random, 2);
-            AddTo(spoils, type, static_cast<int>((lost + coin) / 2));
+            AddTo(spoils, type, static_cast<int>((lost + coin) / 2), memory);
         }
     }
 }

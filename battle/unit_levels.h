@@ -4,7 +4,8 @@
 
 class Unit;
 
-// The skill levels of a unit that equipping its men reads, taken once for all of them.
+// The skill levels of a unit that equipping its men reads, taken once for all of them,
+// and its men, for the levels of the few skills read besides (Unit::SkillLevel(skill, men)).
 // Building soldiers takes equipment and herbs out of the unit, never men or training,
 // and none of these levels depends on equipment: so they hold for every man built.
 struct UnitLevels {
@@ -13,6 +14,7 @@ struct UnitLevels {
     /// The unit's levels as they are now.
     explicit UnitLevels(const Unit& unit);
 
+    int men = 0;                  // Unit::MenCount
     int combat = 0;               // combat
     int healing = 0;              // healing (with herbs)
     int magicalHealing = 0;       // magical healing

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/army.h"
 #include "battle/army_room.h"
+#include "battle/battle_memory.h"
 #include "battle/battle.h"
 #include "battle/battle_text.h"
 #include "model/model.h"
@@ -15,11 +17,11 @@ namespace {
 /// The same as count calls of items.AddNum(type, share), share above 0: one addition,
 /// unless the amount held is below 0, when an addition may reach 0 on the way (the entry
 /// then leaves the list and comes back at its tail). The list is walked once.
-void AddShares(ItemList& items, int type, int share, int64_t count) {
+void AddShares(ItemList& items, int type, int share, int64_t count, ItemSpares* spares) {
     Item* found = items.First();
     while (found && found->type != type) found = ItemList::Next(found);
     if (found && found->num < 0) {
-        for (int64_t i = 0; i < count; ++i) items.AddNum(type, share);
+        for (int64_t i = 0; i < count; ++i) items.AddNum(type, share, spares);
         return;
     }
     // From 0 up every addition only adds, stopping at the largest amount.
@@ -28,7 +30,7 @@ void AddShares(ItemList& items, int type, int share, int64_t count) {
     if (found)
         found->num = amount;
     else
-        items.Append(new Item(type, amount));
+        items.Append((spares ? spares->Make(type, amount) : std::make_unique<Item>(type, amount)).release());
 }
 
 }  // namespace
@@ -48,16 +50,16 @@ void Army::SendHome(BeforeDead beforeDead) {
     std::vector<int>& dead = room->dead;
     dead.assign(all.size(), 0);
     GroupReturns& returns = room->returns;
+    ItemSpares* spares = memory ? &memory->Spares() : nullptr;
     returns.Start(groups, roster);
-    for (int slot = 0; slot < total; ++slot) {
+    for (int slot = 0; slot < total; ++slot)
+        returns.Give(groups.GroupOf(zones.IndexAt(slot)), spares);
+    returns.Finish(groups);
+    for (int slot = alive; slot < total; ++slot) {
         const uint32_t group = groups.GroupOf(zones.IndexAt(slot));
-        if (slot >= alive) {
-            beforeDead(all[group]);
-            ++dead[group];
-        }
-        returns.Give(group);
+        beforeDead(all[group]);
+        ++dead[group];
     }
-    returns.Finish();
     // Groups of one race of one unit built one after another leave together: count
     // figures leaving in one step are the same as one at a time.
     for (size_t g = 0; g < all.size();) {
@@ -65,7 +67,7 @@ void Army::SendHome(BeforeDead beforeDead) {
         size_t end = g;
         for (; end < all.size() && all[end].unit == all[g].unit && all[end].race == all[g].race; ++end)
             count += dead[end];
-        if (count > 0) all[g].unit->RemoveFigures(all[g].race, count);
+        if (count > 0) all[g].unit->RemoveFigures(all[g].race, count, spares);
         g = end;
     }
     zones.Clear();
@@ -80,7 +82,7 @@ void Army::WriteLosses(Battle& battle) {
 
     // Each unit that lost someone once, in the order its first dead lies; once every
     // unit has been named the rest of the dead can name no other.
-    battle.WriteLine([&](std::string& line) {
+    battle.WriteLine([&](TextOut& line) {
         line += "Damaged units: ";
         const size_t units = groups.Units().size();
         std::vector<char> seen(units, 0);
@@ -112,6 +114,7 @@ void Army::FinishWinner(Battle& battle, ItemList& spoils) {
         std::vector<int64_t>& pieces = room->pieces;  // of the spoil being shared out, by unit
         // Each group holds the soldiers built from its first to the next group's first;
         // the dead, fewer than the living of a winner, are taken off.
+        ItemSpares* spares = memory ? &memory->Spares() : nullptr;
         const std::vector<SoldierGroups::Group>& all = groups.All();
         for (size_t g = 0; g < all.size(); ++g) {
             const uint32_t end = g + 1 < all.size() ? all[g + 1].first : static_cast<uint32_t>(Total());
@@ -125,7 +128,7 @@ void Army::FinishWinner(Battle& battle, ItemList& spoils) {
             const int share = amount / n;
             if (share >= 1) {
                 for (size_t u = 0; u < units.size(); ++u)
-                    if (living[u] > 0) AddShares(units[u]->items, type, share, living[u]);
+                    if (living[u] > 0) AddShares(units[u]->items, type, share, living[u], spares);
             }
             // The pieces drawn for each unit are added together: one unit's pieces of one
             // type touch only its entry of the type, whatever the others draw between them.
@@ -136,7 +139,7 @@ void Army::FinishWinner(Battle& battle, ItemList& spoils) {
                 ++pieces[static_cast<size_t>(GroupAt(slot).unitIndex)];
             }
             for (size_t u = 0; u < units.size(); ++u)
-                if (pieces[u] > 0) AddShares(units[u]->items, type, 1, pieces[u]);
+                if (pieces[u] > 0) AddShares(units[u]->items, type, 1, pieces[u], spares);
         }
     }
     SendHome([](const SoldierGroups::Group&) {});

@@ -4,15 +4,24 @@
 // BM_OddsRun fights N soldiers a side (the mixed armies of battle_bench: armoured
 // swordsmen, horsemen, archers behind, wolves and mages) the same number of battles on
 // 1 thread and on T threads (4, 8, every core: on a shared machine the smaller counts
-// show the scaling), and reports battles/s per core for both and the parallel efficiency
-// (battles/s on T threads over T times battles/s on 1 thread). BM_MageDuel is 10,000
-// battles of examples/mage-duel.btl on every core: seconds of wall time. BM_OddsCancel is
-// the delay from cancelling a run of large battles to its return.
+// show the scaling), several times by turns, and reports the medians of battles/s per
+// core for both and of the parallel efficiency of each pair of runs (battles/s on T
+// threads over T times battles/s on 1 thread; cpu_efficiency is the same of processor
+// time, which on a busy machine shows what the threads cost without the time other
+// programs take from them). The runs on T threads are fought by a child process, so that
+// the benchmark's own process never starts a thread and every 1-thread run is fought as
+// a player's 1-thread run is: by a process that never had a second thread (glibc's
+// allocator takes no locks in one). BM_MageDuel is 10,000 battles of
+// examples/mage-duel.btl on every core: seconds of wall time. BM_OddsCancel is the delay
+// from cancelling a run of large battles to its return.
 
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <thread>
@@ -38,21 +47,75 @@ void AddSide(UnitList& side, int n) {
     }
 }
 
-double RunSeconds(const OddsSetUp& setUp, int64_t battles, int threads) {
+// The wall time of a run, and the processor time of all its threads.
+struct Timing {
+    double seconds = 0;
+    double cpuSeconds = 0;
+};
+
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+Timing RunTimed(const OddsSetUp& setUp, int64_t battles, int threads) {
     OddsRequest request;
     request.battles = battles;
     request.threads = threads;
+    const double cpuStart = CpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     const OddsResult result = RunOdds(setUp, request);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Timing timing;
+    timing.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    timing.cpuSeconds = CpuSeconds() - cpuStart;
     benchmark::DoNotOptimize(result.tally.Battles());
-    return seconds;
+    return timing;
+}
+
+double RunSeconds(const OddsSetUp& setUp, int64_t battles, int threads) {
+    return RunTimed(setUp, battles, threads).seconds;
+}
+
+/// RunTimed in a child process: its timing there (the run in this process when no
+/// child can be made; zero when the child failed).
+Timing RunApart(const OddsSetUp& setUp, int64_t battles, int threads) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return RunTimed(setUp, battles, threads);
+    const pid_t child = fork();
+    if (child < 0) {
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        return RunTimed(setUp, battles, threads);
+    }
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const Timing timing = RunTimed(setUp, battles, threads);
+        const bool written = write(pipeEnds[1], &timing, sizeof timing) == sizeof timing;
+        _exit(written ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    Timing timing;
+    const bool read = ::read(pipeEnds[0], &timing, sizeof timing) == sizeof timing;
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return read && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? timing : Timing{};
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 int Cores() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
-// Battles per run: about a second on one thread at today's speed.
-int64_t BattlesFor(int soldiers) { return soldiers <= 100 ? 200000 : soldiers <= 1000 ? 60000 : 1500; }
+// Battles per run: one to two seconds on one thread.
+int64_t BattlesFor(int soldiers) { return soldiers <= 100 ? 100000 : soldiers <= 1000 ? 20000 : 1500; }
+// Pairs of runs (1 thread, then T threads) whose medians are reported: a shared machine
+// moves a single run by several per cent.
+int PairsFor(int soldiers) { return soldiers <= 100 ? 5 : 3; }
 
 void BM_OddsRun(benchmark::State& state) {
     const int soldiers = static_cast<int>(state.range(0));
@@ -65,21 +128,35 @@ void BM_OddsRun(benchmark::State& state) {
     doc.NumberDefenders();
     const OddsSetUp setUp(doc);
     const int64_t battles = BattlesFor(soldiers);
-    const int cores = threads;
-    double one = 0, all = 0;
+    std::vector<double> ones, alls, efficiencies, cpuEfficiencies;
     for (auto _ : state) {
-        one = RunSeconds(setUp, battles, 1);
-        all = RunSeconds(setUp, battles, cores);
-        state.SetIterationTime(one + all);
+        double seconds = 0;
+        for (int pair = 0; pair < PairsFor(soldiers); ++pair) {
+            const Timing one = RunTimed(setUp, battles, 1);
+            const Timing all = RunApart(setUp, battles, threads);
+            if (all.seconds <= 0) {
+                state.SkipWithError("the run on many threads failed");
+                return;
+            }
+            ones.push_back(one.seconds);
+            alls.push_back(all.seconds);
+            efficiencies.push_back(one.seconds / (all.seconds * threads));
+            cpuEfficiencies.push_back(one.cpuSeconds / all.cpuSeconds);
+            seconds += one.seconds + all.seconds;
+        }
+        state.SetIterationTime(seconds);
     }
-    const double perCoreOne = static_cast<double>(battles) / one;
-    const double perCoreAll = static_cast<double>(battles) / all / cores;
+    const double perCoreOne = static_cast<double>(battles) / Median(ones);
+    const double perCoreAll = static_cast<double>(battles) / Median(alls) / threads;
     state.counters["battles"] = static_cast<double>(battles);
-    state.counters["threads"] = cores;
+    state.counters["threads"] = threads;
     state.counters["1t_battles/s"] = perCoreOne;
     state.counters["Tt_battles/s/core"] = perCoreAll;
-    state.counters["Tt_battles/s"] = perCoreAll * cores;
-    state.counters["efficiency"] = perCoreAll / perCoreOne;
+    state.counters["Tt_battles/s"] = perCoreAll * threads;
+    state.counters["efficiency"] = Median(efficiencies);
+    // The processor time of the 1-thread run over that of all T threads: the efficiency
+    // without the time other programs on the machine took from the threads.
+    state.counters["cpu_efficiency"] = Median(cpuEfficiencies);
 }
 // Threads 0: every core.
 BENCHMARK(BM_OddsRun)
@@ -91,7 +168,9 @@ BENCHMARK(BM_OddsRun)
 
 // How soon a cancelled run of large battles returns: 4 threads each fighting a battle of
 // 100,000 soldiers a side are cancelled a fifth of a second in; the battles stop after
-// the round they are in. Milliseconds from the cancel to the run's return.
+// the round they are in. Milliseconds from the cancel to the run's return. It starts
+// threads in this process, so it is registered after BM_OddsRun (benchmarks run in the
+// order they are registered).
 void BM_OddsCancel(benchmark::State& state) {
     CMainDoc doc;
     doc.MakeContainers();

@@ -58,3 +58,22 @@ void AList::Purge() {
         at = following;
     }
 }
+
+void AList::PurgeAfter(int32_t keep) {
+    if (keep <= 0) {
+        Purge();
+        return;
+    }
+    if (keep >= count) return;
+    AListElem* last = head;
+    for (int32_t i = 1; i < keep; ++i) last = last->next;
+    AListElem* at = last->next;
+    last->next = nullptr;
+    tail = last;
+    count = keep;
+    while (at) {
+        AListElem* following = at->next;
+        delete at;
+        at = following;
+    }
+}

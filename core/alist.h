@@ -57,6 +57,9 @@ public:
     int32_t Count() const { return count; }
     /// Deletes every element and leaves the list empty.
     void Purge();
+    /// Keeps the first `keep` elements (all of them when there are no more) and deletes
+    /// the rest.
+    void PurgeAfter(int32_t keep);
 
 private:
     AListElem* head = nullptr;

@@ -34,6 +34,9 @@ void SharedText::SetSmall(const char* text, size_t n) {
 SharedText::SharedText(SharedText&& other) noexcept { Take(other); }
 
 SharedText& SharedText::operator=(const SharedText& other) {
+    // Already holding the other's block (a copy set back to its source): the same text,
+    // and no count to change.
+    if (heap && heap == other.heap && length == other.length) return *this;
     if (this != &other) {
         SharedText copy(other);
         *this = std::move(copy);

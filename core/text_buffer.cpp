@@ -37,23 +37,32 @@ Break BreakLine(int32_t spaces, std::string_view rest, int32_t width) {
 
 }  // namespace
 
-TextBuffer::TextBuffer() : storage(static_cast<size_t>(TEXT_BUFFER_STEP) + 1, '\0') {}
+void TextBuffer::TakeStorage() {
+    // Only the text and its zero byte are copied; the bytes behind them are written
+    // before they are read.
+    std::unique_ptr<char[]> taken = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(capacity) + 1);
+    std::memcpy(taken.get(), Text(), static_cast<size_t>(position) + 1);
+    storage = std::move(taken);
+}
 
 bool TextBuffer::MakeRoom(int64_t needed) {
-    if (needed <= capacity) return true;
+    if (needed <= capacity) {
+        if (!storage) TakeStorage();
+        return true;
+    }
     // Deviation: the text is counted in 32 bits; lines that would take it past that are
     // left out rather than written over the end of the storage.
     if (needed >= INT32_MAX) return false;
     const int64_t grown = std::max<int64_t>(needed, int64_t{capacity} + TEXT_BUFFER_STEP);
     capacity = static_cast<int32_t>(std::min<int64_t>(grown, INT32_MAX - 1));
-    storage.resize(static_cast<size_t>(capacity) + 1, '\0');
+    TakeStorage();
     return true;
 }
 
 void TextBuffer::AppendLine(int32_t spaces, std::string_view text) {
     const int32_t length = spaces + static_cast<int32_t>(text.size());
     if (!MakeRoom(int64_t{position} + length + LINE_SPARE)) return;
-    char* out = storage.data() + position;
+    char* out = storage.get() + position;
     std::memset(out, ' ', static_cast<size_t>(spaces));
     std::memcpy(out + spaces, text.data(), text.size());
     position += length;
@@ -67,13 +76,13 @@ void TextBuffer::Reserve(int64_t bytes) {
     // The text is counted in 32 bits; a larger reservation is left to the growth line by line.
     if (needed <= capacity || needed >= INT32_MAX) return;
     capacity = static_cast<int32_t>(needed);
-    storage.resize(static_cast<size_t>(capacity) + 1, '\0');
+    TakeStorage();
 }
 
 void TextBuffer::WriteLines(std::string_view lines) {
     if (lines.empty()) return;
     if (!MakeRoom(position + static_cast<int64_t>(lines.size()) + LINE_SPARE)) return;
-    std::memcpy(storage.data() + position, lines.data(), lines.size());
+    std::memcpy(storage.get() + position, lines.data(), lines.size());
     position += static_cast<int32_t>(lines.size());
     storage[static_cast<size_t>(position)] = '\0';
 }

@@ -3,8 +3,8 @@
 #include "core/astring.h"
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 // Report paragraphs are wrapped at this column, indentation included.
 constexpr int32_t WRAP_WIDTH = 70;
@@ -15,7 +15,7 @@ constexpr int32_t TEXT_BUFFER_STEP = 256;
 // and the descriptions of units and buildings. Every line ends with a single LF.
 class TextBuffer {
 public:
-    TextBuffer();
+    TextBuffer() = default;
     TextBuffer(const TextBuffer&) = delete;
     TextBuffer& operator=(const TextBuffer&) = delete;
 
@@ -38,7 +38,7 @@ public:
     void Reserve(int64_t bytes);
 
     /// The whole text so far, zero-terminated; valid until the next write.
-    const char* Text() const { return storage.data(); }
+    const char* Text() const { return storage ? storage.get() : ""; }
     /// Number of text bytes so far.
     int32_t Length() const { return position; }
     /// Current indentation level, at least 0.
@@ -52,9 +52,13 @@ private:
     void AppendLine(int32_t spaces, std::string_view text);
     /// Grows the storage to hold needed bytes; false when that would pass the 32-bit count.
     bool MakeRoom(int64_t needed);
+    /// Moves the text into storage of capacity + 1 bytes.
+    void TakeStorage();
 
     int32_t indent = 0;
     int32_t capacity = TEXT_BUFFER_STEP;
-    std::vector<char> storage;  // capacity + 1 bytes; the text ends with a zero byte
+    // capacity + 1 bytes, taken when the first text is written (a buffer may stay empty);
+    // the text ends with a zero byte
+    std::unique_ptr<char[]> storage;
     int32_t position = 0;       // offset of the terminating zero byte
 };

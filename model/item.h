@@ -1,26 +1,27 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "core/alist.h"
 #include "core/astring.h"
+#include "core/text_out.h"
 #include "rules/item_types.h"
 
 class FieldReader;
 class FieldWriter;
+class ItemSpares;
 
 /// The text of an amount of an item type: "leader [LEAD]" for 1, "unlimited silver [SILV]"
 /// for -1, "5 swords [SWOR]" for any other count. A type outside the item table gives
 /// the empty text.
 AString ItemName(int type, int count);
 /// Appends ItemName(type, count) to the text.
-void AppendItemName(std::string& out, int type, int count);
+void AppendItemName(TextOut& out, int type, int count);
 
 /// ItemName followed by " (illusion)" when the type is an illusion.
 AString ItemNameMarked(int type, int count);
 /// Appends ItemNameMarked(type, count) to the text.
-void AppendItemNameMarked(std::string& out, int type, int count);
+void AppendItemNameMarked(TextOut& out, int type, int count);
 
 /// True when the type is a man or a monster (it becomes a soldier in battle). Inline: a
 /// battle asks it of every item of every unit, several times over.
@@ -72,22 +73,24 @@ public:
     /// The amount of the first entry of the type, 0 when there is none.
     int GetNum(int type) const;
     /// Sets the amount of the first entry of the type (appending a new entry at the tail);
-    /// 0 deletes the entry.
-    void SetNum(int type, int n);
+    /// 0 deletes the entry. With spares, an entry that leaves is kept there and a new one
+    /// is made from them.
+    void SetNum(int type, int n, ItemSpares* spares = nullptr);
     /// SetNum (type, GetNum (type) + n), with one walk of the list; the sum is held
     /// within the 32-bit range.
-    void AddNum(int type, int n);
-    /// Replaces the whole list by clones of the other's entries, in its order.
+    void AddNum(int type, int n, ItemSpares* spares = nullptr);
+    /// Replaces the whole list by copies of the other's entries, in its order; the entries
+    /// already here are reused for them.
     void CopyFrom(const ItemList& other);
 
     /// The item texts joined by ", "; with first false every text is preceded by ", ".
     AString Report(bool mark, bool first) const;
     /// Appends Report(mark, first) to the text.
-    void AppendReport(std::string& out, bool mark, bool first) const;
+    void AppendReport(TextOut& out, bool mark, bool first) const;
     /// The fighting items, each preceded by ", ", monsters with their combat figures.
     AString CombatReport() const;
     /// Appends CombatReport() to the text.
-    void AppendCombatReport(std::string& out) const;
+    void AppendCombatReport(TextOut& out) const;
 
     /// Writes the "Number of Items" block.
     void WriteFields(FieldWriter& out) const;
@@ -97,5 +100,5 @@ public:
 
 private:
     /// Sets the amount of found, the first entry of the type or nullptr when there is none.
-    void SetFound(Item* found, int type, int n);
+    void SetFound(Item* found, int type, int n, ItemSpares* spares);
 };

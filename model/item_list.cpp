@@ -6,6 +6,7 @@
 
 #include "core/field_reader.h"
 #include "core/field_writer.h"
+#include "model/item_spares.h"
 #include "rules/item_types.h"
 
 std::unique_ptr<Item> Item::Clone() const {
@@ -24,38 +25,46 @@ int ItemList::GetNum(int type) const {
     return 0;
 }
 
-void ItemList::SetNum(int type, int n) {
+void ItemList::SetNum(int type, int n, ItemSpares* spares) {
     Item* found = First();
     while (found && found->type != type) found = Next(found);
-    SetFound(found, type, n);
+    SetFound(found, type, n, spares);
 }
 
-void ItemList::SetFound(Item* found, int type, int n) {
+void ItemList::SetFound(Item* found, int type, int n, ItemSpares* spares) {
     if (n != 0) {
         if (found)
             found->num = n;
         else
-            Append(new Item(type, n));
+            Append((spares ? spares->Make(type, n) : std::make_unique<Item>(type, n)).release());
     } else if (found) {
         Unlink(found);
-        delete found;
+        std::unique_ptr<Item> gone(found);
+        if (spares) spares->Keep(std::move(gone));
     }
 }
 
-void ItemList::AddNum(int type, int n) {
+void ItemList::AddNum(int type, int n, ItemSpares* spares) {
     Item* found = First();
     while (found && found->type != type) found = Next(found);
     // Amounts come from files without an upper limit: spoils and shares piled onto
     // them stop at the largest amount instead of wrapping round to a negative one.
     const int64_t sum = int64_t{found ? found->num : 0} + n;
-    SetFound(found, type, static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
+    SetFound(found, type, static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)), spares);
 }
 
 void ItemList::CopyFrom(const ItemList& other) {
     if (&other == this) return;
-    Purge();
-    for (const Item* item = other.First(); item; item = Next(item))
-        Append(item->Clone().release());
+    // The entries already here take the other's in order, so that a copy set back to its
+    // source (an odds run does it before every battle) takes no memory.
+    Item* mine = First();
+    const Item* theirs = other.First();
+    for (; mine && theirs; mine = Next(mine), theirs = Next(theirs)) {
+        mine->type = theirs->type;
+        mine->num = theirs->num;
+    }
+    PurgeAfter(other.Count());
+    for (; theirs; theirs = Next(theirs)) Append(theirs->Clone().release());
 }
 
 void ItemList::WriteFields(FieldWriter& out) const {

@@ -7,12 +7,12 @@
 #include "rules/monster_types.h"
 
 AString ItemName(int type, int count) {
-    std::string text;
+    TextOut text;
     AppendItemName(text, type, count);
-    return AString(std::string_view(text));
+    return AString(text.View());
 }
 
-void AppendItemName(std::string& out, int type, int count) {
+void AppendItemName(TextOut& out, int type, int count) {
     const ItemType* it = ItemTypeAt(type);
     if (!it) return;
     if (count == 1) {
@@ -36,12 +36,12 @@ bool IsIllusion(int type) {
 }
 
 AString ItemNameMarked(int type, int count) {
-    std::string text;
+    TextOut text;
     AppendItemNameMarked(text, type, count);
-    return AString(std::string_view(text));
+    return AString(text.View());
 }
 
-void AppendItemNameMarked(std::string& out, int type, int count) {
+void AppendItemNameMarked(TextOut& out, int type, int count) {
     AppendItemName(out, type, count);
     if (IsIllusion(type)) out += " (illusion)";
 }
@@ -51,12 +51,12 @@ AString Item::Report(bool mark) const {
 }
 
 AString ItemList::Report(bool mark, bool first) const {
-    std::string text;
+    TextOut text;
     AppendReport(text, mark, first);
-    return AString(std::string_view(text));
+    return AString(text.View());
 }
 
-void ItemList::AppendReport(std::string& out, bool mark, bool first) const {
+void ItemList::AppendReport(TextOut& out, bool mark, bool first) const {
     for (const Item* item = First(); item; item = Next(item)) {
         if (first)
             first = false;
@@ -70,12 +70,12 @@ void ItemList::AppendReport(std::string& out, bool mark, bool first) const {
 }
 
 AString ItemList::CombatReport() const {
-    std::string text;
+    TextOut text;
     AppendCombatReport(text);
-    return AString(std::string_view(text));
+    return AString(text.View());
 }
 
-void ItemList::AppendCombatReport(std::string& out) const {
+void ItemList::AppendCombatReport(TextOut& out) const {
     for (const Item* item = First(); item; item = Next(item)) {
         const ItemType* it = ItemTypeAt(item->type);
         if (!it || it->combat == 0) continue;

@@ -72,7 +72,8 @@ public:
     /// The same as steps calls of Lose (total - i, 1), i = 0 .. steps - 1, with
     /// 0 <= steps <= total: men leaving one at a time. One pass over the entries.
     void LoseOneByOne(int total, int steps);
-    /// Replaces the whole list by clones of the other's entries, in its order.
+    /// Replaces the whole list by copies of the other's entries, in its order; the entries
+    /// already here are reused for them.
     void CopyFrom(const SkillList& other);
 
     /// "combat [COMB] 2 (90), riding [RIDI] 1 (30)" for the given men, "none" when empty.

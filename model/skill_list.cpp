@@ -112,9 +112,15 @@ void SkillList::LoseOneByOne(int total, int steps) {
 
 void SkillList::CopyFrom(const SkillList& other) {
     if (&other == this) return;
-    Purge();
-    for (const Skill* skill = other.First(); skill; skill = Next(skill))
-        Append(skill->Clone().release());
+    // The entries already here take the other's in order (see ItemList::CopyFrom).
+    Skill* mine = First();
+    const Skill* theirs = other.First();
+    for (; mine && theirs; mine = Next(mine), theirs = Next(theirs)) {
+        mine->type = theirs->type;
+        mine->days = theirs->days;
+    }
+    PurgeAfter(other.Count());
+    for (; theirs; theirs = Next(theirs)) Append(theirs->Clone().release());
 }
 
 void SkillList::WriteFields(FieldWriter& out) const {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 #include "core/message_sink.h"
+#include "model/item_spares.h"
 #include "rules/item_rows.h"
 #include "rules/item_types.h"
 
@@ -22,6 +24,17 @@ Unit::Unit(const Unit& other) : ADynListElem() {
 // owner does that.
 Unit::~Unit() = default;
 
+// The other's text (or none) into the string held: a string already here takes it in
+// place, so that a copy set back to its source takes no memory.
+static void CopyText(std::unique_ptr<AString>& mine, const AString* theirs) {
+    if (!theirs)
+        mine.reset();
+    else if (mine)
+        *mine = *theirs;
+    else
+        mine.reset(theirs->Duplicate());
+}
+
 // Deviation: the game's copy takes the source's object as a plain reference, and every
 // copy that moves elsewhere had to be cleared by hand before it was moved (one missed
 // clear moves a unit out of a freed building). A copy here starts outside any object, and
@@ -29,9 +42,9 @@ Unit::~Unit() = default;
 // object themselves (setup/fought_battle.cpp).
 void Unit::CopyFrom(const Unit& other) {
     if (&other == this) return;
-    name.reset(DuplicateOf(other.name.get()));
-    shownName.reset(DuplicateOf(other.shownName.get()));
-    description.reset(DuplicateOf(other.description.get()));
+    CopyText(name, other.name.get());
+    CopyText(shownName, other.shownName.get());
+    CopyText(description, other.description.get());
     number = other.number;
     type = other.type;
     flags = other.flags;
@@ -124,7 +137,7 @@ void Unit::SetItem(int itemType, int n) {
     }
 }
 
-void Unit::RemoveFigures(int type, int count) {
+void Unit::RemoveFigures(int type, int count, ItemSpares* spares) {
     if (count <= 0) return;
     const ItemType* it = ItemTypeAt(type);
     const bool man = it && (it->kind & KIND_MAN);
@@ -135,7 +148,7 @@ void Unit::RemoveFigures(int type, int count) {
     for (int64_t left = count; left > 0;) {
         const int held = GetItem(type);
         const int64_t taken = held > 0 ? std::min<int64_t>(left, held) : left;
-        items.SetNum(type, static_cast<int>(std::max<int64_t>(held - taken, INT32_MIN)));
+        items.SetNum(type, static_cast<int>(std::max<int64_t>(held - taken, INT32_MIN)), spares);
         left -= taken;
     }
     if (!man) return;
@@ -148,14 +161,15 @@ void Unit::RemoveFigures(int type, int count) {
     if (highest >= lowest) skills.LoseOneByOne(static_cast<int>(highest), static_cast<int>(highest - lowest + 1));
 }
 
-int Unit::TakeItem(int kindBits, int row) {
+int Unit::TakeItem(int kindBits, int row, ItemSpares* spares) {
     for (Item* item = items.First(); item; item = ItemList::Next(item)) {
         const ItemType* it = ItemTypeAt(item->type);
         if (item->num <= 0 || !it || !(it->kind & kindBits) || it->subIndex != row) continue;
         const int taken = item->type;
         if (item->num == 1) {
             items.Unlink(item);
-            delete item;
+            std::unique_ptr<Item> gone(item);
+            if (spares) spares->Keep(std::move(gone));
         } else {
             --item->num;
         }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "core/alist.h"
 #include "core/astring.h"
+#include "core/text_out.h"
 #include "model/item.h"
 #include "model/skill.h"
 
@@ -35,7 +35,8 @@ public:
 
     // --- construction and copying (unit.cpp)
     /// Replaces everything but the object by a copy of the other unit (see the copy
-    /// constructor): the unit stays in whatever object's list holds it, or in none.
+    /// constructor), in the strings and list entries it already holds where it has them:
+    /// the unit stays in whatever object's list holds it, or in none.
     void CopyFrom(const Unit& other);
     /// Back to a fresh unit named "Unit"; the unit is not taken out of any list.
     void Clear();
@@ -61,11 +62,13 @@ public:
     /// Sets the amount of the item type; men who leave take their share of the skill days.
     void SetItem(int type, int n);
     /// The same as count calls of SetItem(type, GetItem(type) - 1), one after another:
-    /// count figures of the type leave, each man with his share of the skill days.
-    void RemoveFigures(int type, int count);
+    /// count figures of the type leave, each man with his share of the skill days. With
+    /// spares, an entry that leaves is kept there.
+    void RemoveFigures(int type, int count, ItemSpares* spares = nullptr);
     /// Takes one item whose kind has any of the bits and whose subIndex is row; returns
-    /// its ItemTypes row, or -1 when the unit holds none.
-    int TakeItem(int kindBits, int row);
+    /// its ItemTypes row, or -1 when the unit holds none. With spares, an entry used up
+    /// is kept there.
+    int TakeItem(int kindBits, int row, ItemSpares* spares = nullptr);
 
     // --- skill levels (unit_skills.cpp)
     /// The level of the days per man in the skill; 0 for a unit without men.
@@ -75,6 +78,8 @@ public:
     /// The effective level every rule uses (entertainment, tactics, stealth and
     /// observation include their bonuses); 0 for -1 or a row outside the skill table.
     int SkillLevel(int skill) const;
+    /// The same for a unit of that many men (MenCount()), for a caller asking for many skills.
+    int SkillLevel(int skill, int men) const;
     /// The better of entertainment and five times phantasmal entertainment.
     int Entertainment() const;
     /// Tactics, raised to the best tactics of the unit's monsters.
@@ -92,10 +97,14 @@ public:
     bool CanStudy(int skill) const;
     /// The level with which a soldier riding mount (an ItemTypes row, -1 for none) uses
     /// the WeaponTypes row; 0 when he cannot.
-    int WeaponUsable(int weapon, int mount) const;
+    int WeaponUsable(int weapon, int mount) const { return WeaponUsable(weapon, mount, MenCount()); }
+    /// The same for a unit of that many men (MenCount()).
+    int WeaponUsable(int weapon, int mount, int men) const;
     /// The weapon level, ignoring the mount: 1 for a weapon that needs no skill, else the
     /// better level of its two skills (0: unusable).
-    int WeaponLevel(int weapon) const;
+    int WeaponLevel(int weapon) const { return WeaponLevel(weapon, MenCount()); }
+    /// The same for a unit of that many men (MenCount()).
+    int WeaponLevel(int weapon, int men) const;
 
     // --- flags
     /// Non-zero when the flag bit is set.
@@ -111,7 +120,7 @@ public:
     /// The unit's line in the battle report's list of forces; the caller owns it.
     std::unique_ptr<AString> BattleLine() const;
     /// Appends BattleLine()'s text to the text.
-    void AppendBattleLine(std::string& out) const;
+    void AppendBattleLine(TextOut& out) const;
     /// Writes the report line's wrapped text as one value.
     void WriteDescription(FieldWriter& out) const;
 

@@ -1,6 +1,7 @@
 #include "model/unit.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "rules/item_rows.h"
 #include "rules/item_types.h"
@@ -21,18 +22,34 @@ int Unit::SkillLevel(int skill) const {
     }
 }
 
+int Unit::SkillLevel(int skill, int men) const {
+    switch (skill) {
+    case S_ENTERTAINMENT:
+    case S_TACTICS:
+    case S_STEALTH:
+    case S_OBSERVATION: return SkillLevel(skill);
+    default: return TrainedLevel(skill, men);
+    }
+}
+
 int Unit::Entertainment() const {
     return std::max(TrainedLevel(S_ENTERTAINMENT), 5 * TrainedLevel(S_PHANTASMAL_ENTERTAINMENT));
 }
 
 int Unit::Tactics() const {
-    int tactics = TrainedLevel(S_TACTICS);
+    // One walk of the items counts the men (as MenCount does) and finds the monsters'
+    // best tactics: every army asks this of each of its units.
+    int64_t men = 0;
+    int monsters = INT32_MIN;
     for (const Item* item = items.First(); item; item = ItemList::Next(item)) {
         const ItemType* it = ItemTypeAt(item->type);
-        if (!it || !(it->kind & KIND_MONSTER)) continue;
-        if (const MonsterType* m = MonsterTypeAt(it->subIndex)) tactics = std::max(tactics, m->tactics);
+        if (!it) continue;
+        if (it->kind & KIND_MAN) men += item->num;
+        if (!(it->kind & KIND_MONSTER)) continue;
+        if (const MonsterType* m = MonsterTypeAt(it->subIndex)) monsters = std::max(monsters, m->tactics);
     }
-    return tactics;
+    const int trained = TrainedLevel(S_TACTICS, static_cast<int>(std::clamp<int64_t>(men, INT32_MIN, INT32_MAX)));
+    return std::max(trained, monsters);
 }
 
 int Unit::Stealth() const {
@@ -87,19 +104,19 @@ bool Unit::CanStudy(int skill) const {
     return true;
 }
 
-int Unit::WeaponUsable(int weapon, int mount) const {
+int Unit::WeaponUsable(int weapon, int mount, int men) const {
     const WeaponType* w = WeaponTypeAt(weapon);
     if (!w) return 0;
     if (mount != -1 && (w->flags & WEAPON_NO_MOUNT)) return 0;
     if (mount == -1 && (w->flags & WEAPON_NEEDS_MOUNT)) return 0;
-    return WeaponLevel(weapon);
+    return WeaponLevel(weapon, men);
 }
 
-int Unit::WeaponLevel(int weapon) const {
+int Unit::WeaponLevel(int weapon, int men) const {
     const WeaponType* w = WeaponTypeAt(weapon);
     if (!w) return 0;
     if (!(w->flags & WEAPON_NEEDS_SKILL)) return 1;
-    const int level = w->skill == -1 ? 0 : SkillLevel(w->skill);
-    const int orLevel = w->orSkill == -1 ? 0 : SkillLevel(w->orSkill);
+    const int level = w->skill == -1 ? 0 : SkillLevel(w->skill, men);
+    const int orLevel = w->orSkill == -1 ? 0 : SkillLevel(w->orSkill, men);
     return std::max(level, orLevel);
 }

@@ -35,13 +35,13 @@ AString Unit::MageText() const {
 }
 
 std::unique_ptr<AString> Unit::BattleLine() const {
-    std::string line;
+    TextOut line;
     AppendBattleLine(line);
-    return std::make_unique<AString>(std::string_view(line));
+    return std::make_unique<AString>(line.View());
 }
 
-void Unit::AppendBattleLine(std::string& out) const {
-    AppendText(out, TextOf(shownName.get()));
+void Unit::AppendBattleLine(TextOut& out) const {
+    if (shownName) AppendText(out, *shownName);
     if (HasFlag(FLAG_BEHIND)) out += ", behind";
     items.AppendCombatReport(out);
     // The fighting skills in the order the battle report names them, their days found in
@@ -57,8 +57,12 @@ void Unit::AppendBattleLine(std::string& out) const {
             found[k] = true;
         }
     }
-    const int men = MenCount();
+    // No days make no level whatever the men, so the men are counted only for a unit
+    // with days in a skill shown: a battle lists many units with none (monsters, mages).
+    int men = -1;
     for (size_t k = 0; k < SHOWN; ++k) {
+        if (days[k] == 0) continue;
+        if (men < 0) men = MenCount();
         const int level = LevelPerMan(days[k], men);
         if (level == 0) continue;
         out += ", ";

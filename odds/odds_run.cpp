@@ -16,9 +16,12 @@
 namespace {
 
 // Battles a worker takes at a time, at most: few enough that the threads finish
-// together, enough that they rarely meet at the shared counter. A short run of large
-// battles takes them one by one.
+// together, enough that they rarely meet at the shared counter. A run gives every
+// thread at least CHUNKS_PER_THREAD chunks, so that the last chunks, fought while other
+// threads have finished, are a small part of its time: a short run of large battles
+// takes them one by one.
 constexpr int64_t CHUNK = 8;
+constexpr int64_t CHUNKS_PER_THREAD = 64;
 
 // Soldiers of all threads' battles held at once stay within about this much memory
 // (a soldier takes about 170 bytes while he fights, counted here as 200): a run of
@@ -26,7 +29,9 @@ constexpr int64_t CHUNK = 8;
 constexpr int64_t SOLDIER_MEMORY_BUDGET = 2LL * 1024 * 1024 * 1024;
 constexpr int64_t BYTES_PER_SOLDIER = 200;
 
-int64_t ChunkFor(int64_t battles, int threads) { return std::clamp<int64_t>(battles / (16 * threads), 1, CHUNK); }
+int64_t ChunkFor(int64_t battles, int threads) {
+    return std::clamp<int64_t>(battles / (CHUNKS_PER_THREAD * threads), 1, CHUNK);
+}
 
 /// True when both sides' win shares are known to within the precision.
 bool PreciseEnough(int64_t attackerWins, int64_t defenderWins, int64_t battles, double precision) {
@@ -54,7 +59,6 @@ public:
         last = lastBattle;
         batchEnd = request.precision > 0 ? std::min(last, first + PRECISION_BATCH - 1) : last;
         next = first;
-        for (WorkerTally& t : tallies) t.tally = OddsTally(setUp);
         std::vector<std::thread> workers;
         int started = 1;
         try {
@@ -71,7 +75,8 @@ public:
         OddsResult result;
         result.request = request;
         result.tally = OddsTally(setUp);
-        for (const WorkerTally& t : tallies) result.tally.Merge(t.tally);
+        for (const std::unique_ptr<OddsTally>& t : tallies)
+            if (t) result.tally.Merge(*t);
         result.firstBattle = first;
         result.lastBattle = first + result.tally.Battles() - 1;
         result.refusal = refusal;
@@ -104,10 +109,11 @@ private:
             return;
         }
         int64_t battles = 0, attackerWins = 0, defenderWins = 0;
-        for (const WorkerTally& t : tallies) {
-            battles += t.tally.Battles();
-            attackerWins += t.tally.Wins(BattleWinner::Attackers);
-            defenderWins += t.tally.Wins(BattleWinner::Defenders);
+        for (const std::unique_ptr<OddsTally>& t : tallies) {
+            if (!t) continue;
+            battles += t->Battles();
+            attackerWins += t->Wins(BattleWinner::Attackers);
+            defenderWins += t->Wins(BattleWinner::Defenders);
         }
         if (PreciseEnough(attackerWins, defenderWins, battles, request.precision)) {
             finished = true;
@@ -119,29 +125,37 @@ private:
     }
 
     void Work(int worker) {
-        OddsTally& tally = tallies[static_cast<std::size_t>(worker)].tally;
         std::unique_ptr<OddsSetUp> own;
         // The worker's battles are built one after another in memory of its own, kept
         // from battle to battle instead of being taken from the system afresh each time.
         std::unique_ptr<BattleMemory> memory;
+        // Likewise the copies of the units, set back to the set-up's before every battle.
+        std::unique_ptr<BattleCopies> copies;
         // The battle being fought asks it after every round: the run's cancel stops it
         // there, and what it fought is not counted.
         std::unique_ptr<BattleProgress> rounds;
         try {
+            // Made here rather than by the thread that starts the run: the tally, written
+            // after every battle, then lies in this thread's memory, never on a cache line
+            // next to another worker's or the run's counters.
+            tallies[static_cast<std::size_t>(worker)] = std::make_unique<OddsTally>(setUp);
             own = std::make_unique<OddsSetUp>(setUp);
             memory = std::make_unique<BattleMemory>();
+            copies = std::make_unique<BattleCopies>();
             if (progress) rounds = std::make_unique<BattleProgress>(progress->cancel);
         } catch (const std::bad_alloc&) {
             own.reset();
             Stop(BattleRefusal::OutOfMemory, false);
         }
         while (!finished) {
-            if (own && memory) FightBatch(*own, rounds.get(), tally, *memory);
+            if (own && memory && copies)
+                FightBatch(*own, rounds.get(), *tallies[static_cast<std::size_t>(worker)], *memory, *copies);
             sync.arrive_and_wait();
         }
     }
 
-    void FightBatch(const OddsSetUp& own, BattleProgress* rounds, OddsTally& tally, BattleMemory& memory) {
+    void FightBatch(const OddsSetUp& own, BattleProgress* rounds, OddsTally& tally, BattleMemory& memory,
+                    BattleCopies& copies) {
         while (!stopped.load(std::memory_order_relaxed)) {
             const int64_t from = next.fetch_add(chunk);
             if (from > batchEnd) return;
@@ -152,8 +166,7 @@ private:
                     return;
                 }
                 try {
-                    const FoughtBattle fought =
-                        own.Fight(request.seed, battle, BattleText::Skipped, rounds, &memory);
+                    const FoughtBattle fought = own.FightKept(request.seed, battle, rounds, memory, copies);
                     if (fought.refusal == BattleRefusal::Cancelled) {
                         Stop(BattleRefusal::None, true);
                         return;
@@ -162,7 +175,7 @@ private:
                         Stop(fought.refusal, false);
                         return;
                     }
-                    tally.Add(fought, battle);
+                    tally.Add(fought, *copies.attackers, *copies.defenders, battle);
                 } catch (const std::bad_alloc&) {
                     Stop(BattleRefusal::OutOfMemory, false);
                     return;
@@ -183,11 +196,9 @@ private:
     const OddsRequest& request;
     OddsProgress* progress;
     const int64_t chunk;
-    // One tally per worker, each on cache lines of its own.
-    struct alignas(64) WorkerTally {
-        OddsTally tally;
-    };
-    std::vector<WorkerTally> tallies;
+    // One tally per worker, made by the worker (nullptr for a worker that never started
+    // or ran out of memory).
+    std::vector<std::unique_ptr<OddsTally>> tallies;
     std::barrier<Checkpoint> sync;
 
     int64_t first = 1;

@@ -81,3 +81,11 @@ FoughtBattle OddsSetUp::Fight(uint32_t seed, int64_t battle, BattleText text, Ba
     SeedRandom(random, seed, static_cast<uint32_t>(battle));
     return FightCopies({attackers, noBuildings}, {defenders, noBuildings}, terrain, random, text, progress, memory);
 }
+
+FoughtBattle OddsSetUp::FightKept(uint32_t seed, int64_t battle, BattleProgress* progress, BattleMemory& memory,
+                                  BattleCopies& copies) const {
+    RandomState random;
+    SeedRandom(random, seed, static_cast<uint32_t>(battle));
+    return FightKeptCopies({attackers, noBuildings}, {defenders, noBuildings}, terrain, random, BattleText::Skipped,
+                           progress, &memory, copies);
+}

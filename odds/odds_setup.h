@@ -45,6 +45,10 @@ public:
     /// BattleRefusal::Cancelled.
     FoughtBattle Fight(uint32_t seed, int64_t battle, BattleText text, BattleProgress* progress = nullptr,
                        BattleMemory* memory = nullptr) const;
+    /// The same battle without its text, fought over copies kept by the caller (one per
+    /// thread), which hold the units after it (see FightKeptCopies).
+    FoughtBattle FightKept(uint32_t seed, int64_t battle, BattleProgress* progress, BattleMemory& memory,
+                           BattleCopies& copies) const;
 
     /// Every unit of both sides, attackers first, in the order FoughtBattle lists them.
     const std::vector<OddsUnit>& Units() const { return units; }

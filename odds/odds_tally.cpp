@@ -39,7 +39,8 @@ OddsTally::OddsTally(const OddsSetUp& setUp) {
     for (const OddsUnit& unit : setUp.Units()) units.push_back({Spread(unit.figures), 0});
 }
 
-void OddsTally::Add(const FoughtBattle& fought, int64_t battle) {
+void OddsTally::Add(const FoughtBattle& fought, const UnitList& attackers, const UnitList& defenders,
+                    int64_t battle) {
     battles += 1;
     wins[static_cast<int>(fought.winner)] += 1;
     rounds.Add(fought.rounds);
@@ -49,11 +50,11 @@ void OddsTally::Add(const FoughtBattle& fought, int64_t battle) {
     key.winner = fought.winner;
     key.survivors.reserve(units.size());
     std::size_t index = 0;
-    const UnitList* sides[2] = {fought.attackers.get(), fought.defenders.get()};
+    const UnitList* sides[2] = {&attackers, &defenders};
     for (int side = 0; side < 2; ++side) {
         int64_t sideTotal = 0;
         bool anySurvivor = false;
-        for (const Unit* u = sides[side] ? sides[side]->First() : nullptr; u; u = UnitList::Next(u)) {
+        for (const Unit* u = sides[side]->First(); u; u = UnitList::Next(u)) {
             const int64_t left = std::max(0, u->FigureCount());
             const bool survived = u->HasFigures();
             sideTotal += left;

@@ -9,6 +9,7 @@
 
 struct FoughtBattle;
 class OddsSetUp;
+class UnitList;
 
 // The smallest, the largest and the sum of a whole quantity over the battles, with
 // its histogram: all that is needed for min, mean, max and percentiles, and all of it
@@ -64,8 +65,9 @@ public:
     /// An empty tally for the set-up's units.
     explicit OddsTally(const OddsSetUp& setUp);
 
-    /// Counts battle number `battle` (from 1), which was fought.
-    void Add(const FoughtBattle& fought, int64_t battle);
+    /// Counts battle number `battle` (from 1), which was fought, its units left as the
+    /// copies that fought it are (in army order).
+    void Add(const FoughtBattle& fought, const UnitList& attackers, const UnitList& defenders, int64_t battle);
     /// Adds the other tally (of the same set-up, other battles); false, with nothing
     /// changed, when its units or ranges differ.
     bool Merge(const OddsTally& other);

@@ -12,15 +12,39 @@ bool HasUnit(SideArmy side) {
     return false;
 }
 
-/// Copies every unit of the side into `copies`, in army order (loose units first, then
-/// building by building), and lists each copy at the battle site.
+/// The units of the side, loose or inside one of its buildings.
+int32_t UnitCount(SideArmy side) {
+    int32_t count = side.loose.Count();
+    for (const Object* o = side.buildings.First(); o; o = ObjectList::Next(o)) count += o->units.Count();
+    return count;
+}
+
+/// Sets `copies` to copies of every unit of the side, in army order (loose units first,
+/// then building by building), each listed at the battle site. Copies and places held
+/// from an earlier battle of as many units are set back in place; any others are made
+/// afresh.
 void CopySide(SideArmy side, UnitList& copies, AList& locations, ARegion& site) {
+    if (copies.Count() != UnitCount(side) || locations.Count() != copies.Count()) {
+        copies.Purge();
+        locations.Purge();
+    }
+    Unit* copy = copies.First();
+    auto* location = static_cast<Location*>(locations.Head());
     auto enlist = [&](const Unit& unit) {
-        auto* copy = new Unit(unit);
+        if (copy) {
+            copy->CopyFrom(unit);
+        } else {
+            copy = new Unit(unit);
+            copies.Append(copy);
+            location = new Location;
+            locations.Append(location);
+        }
         // The survivors go back to the building their original stands in.
         copy->object = unit.object;
-        copies.Append(copy);
-        locations.Append(new Location(copy, &site));
+        location->unit = copy;
+        location->region = &site;
+        copy = UnitList::Next(copy);
+        location = static_cast<Location*>(AList::NextOf(location));
     };
     for (const Unit* u = side.loose.First(); u; u = UnitList::Next(u)) enlist(*u);
     for (const Object* o = side.buildings.First(); o; o = ObjectList::Next(o))
@@ -40,31 +64,24 @@ BattleRefusal WhyRefused(const UnitList& attackers, const UnitList& defenders) {
     return BattleRefusal::TooLarge;
 }
 
-/// The battle itself; may throw std::bad_alloc, leaving `random` as it was.
+/// The battle itself, over the copies; may throw std::bad_alloc, leaving `random` as it
+/// was. The result's lists are left to the caller.
 FoughtBattle Fight(SideArmy attackers, SideArmy defenders, int32_t terrain, RandomState& random,
-                   BattleText text, BattleProgress* progress, BattleMemory* memory) {
+                   BattleText text, BattleProgress* progress, BattleMemory* memory, BattleCopies& copies) {
     FoughtBattle fought;
-    fought.attackers = std::make_unique<UnitList>();
-    fought.defenders = std::make_unique<UnitList>();
-    // Buildings take no part: every unit fights in the open of one shared region.
-    ARegion site;
-    site.terrain = terrain;
-    AList attackerSites;  // of Location; they own nothing
-    AList defenderSites;
-    CopySide(attackers, *fought.attackers, attackerSites, site);
-    CopySide(defenders, *fought.defenders, defenderSites, site);
+    copies.site.terrain = terrain;
+    CopySide(attackers, *copies.attackers, copies.attackerSites, copies.site);
+    CopySide(defenders, *copies.defenders, copies.defenderSites, copies.site);
 
     // On the stack: an odds run fights a battle every few microseconds on every core, and a
     // heap block of this size each time makes the allocator sort its free lists.
     RandomState local = random;
     Battle battle(local, text, memory);
     battle.WatchProgress(progress);
-    battle.WriteSides(attackerSites, defenderSites);
-    if (!battle.Run(attackerSites, defenderSites)) {
+    battle.WriteSides(copies.attackerSites, copies.defenderSites);
+    if (!battle.Run(copies.attackerSites, copies.defenderSites)) {
         fought.refusal = progress && progress->Cancelled() ? BattleRefusal::Cancelled
-                                                           : WhyRefused(*fought.attackers, *fought.defenders);
-        fought.attackers.reset();
-        fought.defenders.reset();
+                                                           : WhyRefused(*copies.attackers, *copies.defenders);
         return fought;
     }
     if (text == BattleText::Kept) {
@@ -90,13 +107,33 @@ BattleRefusal UnitRefusal(SideArmy attackers, SideArmy defenders) {
     return BattleRefusal::None;
 }
 
+FoughtBattle FightKeptCopies(SideArmy attackers, SideArmy defenders, int32_t terrain, RandomState& random,
+                             BattleText text, BattleProgress* progress, BattleMemory* memory,
+                             BattleCopies& copies) {
+    FoughtBattle refused;
+    refused.refusal = UnitRefusal(attackers, defenders);
+    if (!refused.Fought()) return refused;
+    try {
+        return Fight(attackers, defenders, terrain, random, text, progress, memory, copies);
+    } catch (const std::bad_alloc&) {
+        refused.refusal = BattleRefusal::OutOfMemory;
+        return refused;
+    }
+}
+
 FoughtBattle FightCopies(SideArmy attackers, SideArmy defenders, int32_t terrain, RandomState& random,
                          BattleText text, BattleProgress* progress, BattleMemory* memory) {
     FoughtBattle refused;
     refused.refusal = UnitRefusal(attackers, defenders);
     if (!refused.Fought()) return refused;
     try {
-        return Fight(attackers, defenders, terrain, random, text, progress, memory);
+        BattleCopies copies;
+        FoughtBattle fought = Fight(attackers, defenders, terrain, random, text, progress, memory, copies);
+        if (fought.Fought()) {
+            fought.attackers = std::move(copies.attackers);
+            fought.defenders = std::move(copies.defenders);
+        }
+        return fought;
     } catch (const std::bad_alloc&) {
         refused.refusal = BattleRefusal::OutOfMemory;
         return refused;

@@ -35,6 +35,22 @@ struct FoughtBattle {
     bool Fought() const { return refusal == BattleRefusal::None; }
 };
 
+// The copies of both sides a battle is fought over, with the units' places at the
+// battle site. A caller fighting battle after battle (a worker of an odds run) keeps
+// one: every battle sets the copies back to the sides' units in place, in the strings,
+// records and list entries of the last battle, so that a battle takes next to no memory
+// for its copies. One per thread.
+struct BattleCopies {
+    // The copies, dead or alive after a battle, in army order (loose units first, then
+    // building by building); each names the building its original stands in.
+    std::unique_ptr<UnitList> attackers = std::make_unique<UnitList>();
+    std::unique_ptr<UnitList> defenders = std::make_unique<UnitList>();
+    // Buildings take no part: every unit fights in the open of one shared region.
+    ARegion site;
+    AList attackerSites;  // of Location, one per copy, in the same order; they own nothing
+    AList defenderSites;
+};
+
 /// Why a battle of these sides cannot be fought, without fighting it: a side without a
 /// unit (both sides' figures are not looked at then); BattleRefusal::None otherwise,
 /// though the battle may still refuse a side without men or with too many.
@@ -52,3 +68,9 @@ BattleRefusal UnitRefusal(SideArmy attackers, SideArmy defenders);
 /// `random` is left as it was.
 FoughtBattle FightCopies(SideArmy attackers, SideArmy defenders, int32_t terrain, RandomState& random,
                          BattleText text, BattleProgress* progress = nullptr, BattleMemory* memory = nullptr);
+
+/// The same battle as FightCopies, fought over the kept copies, which hold the units
+/// after it: the result's attackers and defenders are nullptr.
+FoughtBattle FightKeptCopies(SideArmy attackers, SideArmy defenders, int32_t terrain, RandomState& random,
+                             BattleText text, BattleProgress* progress, BattleMemory* memory,
+                             BattleCopies& copies);

@@ -70,17 +70,23 @@ TEST(WriteLosses, ManyUnitsEachNamedOnce) {
     EXPECT_EQ(lines[1], damaged);
 }
 
-// A unit listed twice in a side brings its men twice, but it is one unit: named once.
+// A unit listed twice in a side brings its men twice, but it is one unit: named once;
+// in a small side and in one of many units (found another way), the many behind it.
 TEST(WriteLosses, AUnitListedTwiceIsNamedOnce) {
-    OneSide side;
-    Unit& guard = side.sides.Attacker(MakeUnit("Guard", 12, {{I_VIKING, 3}}));
-    side.sides.Attacker(MakeUnit("Scouts", 7, {{I_VIKING, 2}}));
-    side.sides.attackers.Append(new Location(&guard, &side.sides.site));
-    Army& army = side.Build();
-    ASSERT_EQ(army.Total(), 8);
-    for (int number : {12, 7, 12, 12, 12}) KillOneOf(army, number);
-    army.WriteLosses(side.battle);
-    EXPECT_EQ(LinesOf(side.battle.Lines()), (std::vector<std::string>{"Guard (12) loses 5.", "Damaged units: 12, 7."}));
+    for (int others : {0, 40}) {
+        SCOPED_TRACE(others);
+        OneSide side;
+        Unit& guard = side.sides.Attacker(MakeUnit("Guard", 12, {{I_VIKING, 3}}));
+        side.sides.Attacker(MakeUnit("Scouts", 7, {{I_VIKING, 2}}));
+        side.sides.attackers.Append(new Location(&guard, &side.sides.site));
+        for (int k = 0; k < others; ++k) side.sides.Attacker(MakeUnit("Reserve", 100 + k, {{I_VIKING, 1}}));
+        Army& army = side.Build();
+        ASSERT_EQ(army.Total(), 8 + others);
+        for (int number : {12, 7, 12, 12, 12}) KillOneOf(army, number);
+        army.WriteLosses(side.battle);
+        EXPECT_EQ(LinesOf(side.battle.Lines()),
+                  (std::vector<std::string>{"Guard (12) loses 5.", "Damaged units: 12, 7."}));
+    }
 }
 
 TEST(WriteLosses, NoDeadWritesOnlyTheLossLine) {

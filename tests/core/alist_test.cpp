@@ -147,6 +147,27 @@ TEST(AList, PurgeAndDestructionDeleteEveryElement) {
     EXPECT_EQ(deleted, (std::vector<int>{1, 2, 3, 4}));
 }
 
+TEST(AList, PurgeAfterKeepsTheFirstElements) {
+    struct Case { int keep; std::vector<int> kept; std::vector<int> deleted; };
+    const Case cases[] = {
+        {-1, {}, {1, 2, 3}}, {0, {}, {1, 2, 3}}, {1, {1}, {2, 3}},
+        {2, {1, 2}, {3}},    {3, {1, 2, 3}, {}}, {5, {1, 2, 3}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> deleted;
+        AList list;
+        for (int id = 1; id <= 3; ++id) list.Append(new Tracked(id, &deleted));
+        list.PurgeAfter(c.keep);
+        EXPECT_EQ(Ids(list), c.kept) << c.keep;
+        EXPECT_EQ(deleted, c.deleted) << c.keep;
+        ExpectConsistent(list, "after PurgeAfter");
+        list.Append(new Tracked(9, nullptr));  // grows at the new tail
+        std::vector<int> grown = c.kept;
+        grown.push_back(9);
+        EXPECT_EQ(Ids(list), grown) << c.keep;
+    }
+}
+
 TEST(AList, MoveHandsOverTheElements) {
     std::vector<int> deleted;
     AList a;

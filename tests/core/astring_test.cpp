@@ -86,6 +86,11 @@ TEST(AString, CopiesOfLongTextsStayIndependent) {
         {"assign a long copy", [](AString& s) { s = AString(std::string_view(std::string(30, 'q'))); }},
         {"break", [](AString& s) { delete s.BreakAt(15); }},
         {"move away", [](AString& s) { AString taken(std::move(s)); }},
+        {"assign a copy of itself, then append", [](AString& s) {
+             const AString same(s);
+             s = same;
+             s += AString("!");
+         }},
     };
     for (const std::string& text : lengths) {
         for (const Change& change : changes) {

@@ -86,6 +86,31 @@ TEST(ItemListCopy, CopyFromReplacesWithClonesInOrder) {
     EXPECT_EQ(b.Count(), 2);
 }
 
+// A copy reuses the entries already in the list; whatever their number, the result is the
+// source's entries in order, and the list goes on growing at its tail.
+TEST(ItemListCopy, CopyIntoListsOfEveryLength) {
+    const std::vector<Entry> source = {{I_SWORD, 2}, {I_LEADER, 1}, {I_WOLF, 6}};
+    struct Case { const char* name; std::vector<Entry> before; std::vector<Entry> from; };
+    const Case cases[] = {
+        {"into an empty list", {}, source},
+        {"into a shorter list", {{I_HORSE, 9}}, source},
+        {"into a list as long", {{I_HORSE, 9}, {I_SILVER, 5}, {I_SWORD, 1}}, source},
+        {"into a longer list", {{I_HORSE, 9}, {I_SILVER, 5}, {I_SWORD, 1}, {I_LONGBOW, 4}, {I_LEADER, 3}}, source},
+        {"an empty source", {{I_HORSE, 9}, {I_SILVER, 5}}, {}},
+    };
+    for (const Case& c : cases) {
+        ItemList from, into;
+        for (const Entry& e : c.from) from.Append(new Item(e.first, e.second));
+        for (const Entry& e : c.before) into.Append(new Item(e.first, e.second));
+        into.CopyFrom(from);
+        EXPECT_EQ(Entries(into), c.from) << c.name;
+        into.AddNum(I_IRON, 1);
+        std::vector<Entry> grown = c.from;
+        grown.push_back({I_IRON, 1});
+        EXPECT_EQ(Entries(into), grown) << c.name;
+    }
+}
+
 TEST(ItemTexts, NamesOfAmounts) {
     struct Case { const char* name; int type; int count; bool marked; const char* text; };
     const Case cases[] = {

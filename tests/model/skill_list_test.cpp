@@ -152,6 +152,14 @@ TEST(SkillListCopy, CopyFromReplacesWithClones) {
     b.CopyFrom(a);
     a.SetDays(S_TACTICS, 90);
     EXPECT_EQ(Entries(b), (std::vector<Entry>{{S_TACTICS, 30}}));
+
+    // Into a longer list: its surplus entries go, and the list grows at its new tail.
+    b.SetDays(S_COMBAT, 60);
+    b.SetDays(S_RIDING, 30);
+    b.CopyFrom(a);
+    EXPECT_EQ(Entries(b), (std::vector<Entry>{{S_TACTICS, 90}}));
+    b.SetDays(S_STEALTH, 30);
+    EXPECT_EQ(Entries(b), (std::vector<Entry>{{S_TACTICS, 90}, {S_STEALTH, 30}}));
 }
 
 TEST(SkillListBlock, RoundTrip) {

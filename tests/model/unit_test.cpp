@@ -329,6 +329,9 @@ TEST(UnitLevels, EffectiveLevels) {
         EXPECT_EQ(unit.SkillLevel(S_TACTICS), c.tactics) << c.name;
         EXPECT_EQ(unit.SkillLevel(S_STEALTH), c.stealth) << c.name;
         EXPECT_EQ(unit.SkillLevel(S_OBSERVATION), c.observation) << c.name;
+        // The form for a caller who counted the men keeps every bonus.
+        for (int skill : {S_ENTERTAINMENT, S_TACTICS, S_STEALTH, S_OBSERVATION})
+            EXPECT_EQ(unit.SkillLevel(skill, unit.MenCount()), unit.SkillLevel(skill)) << c.name << ", skill " << skill;
     }
 }
 

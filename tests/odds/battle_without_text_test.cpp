@@ -1,4 +1,5 @@
 #include "model/model.h"
+#include "odds/seeded_random.h"
 #include "rules/rules.h"
 #include "setup/fought_battle.h"
 
@@ -103,4 +104,43 @@ TEST(BattleWithoutText, EveryRandomSetUpFightsTheSameBattleAsWithItsText) {
         EXPECT_EQ(Left(*kept.defenders), Left(*skipped.defenders)) << setUp;
     }
     EXPECT_GT(fought, 300);
+}
+
+// An odds worker fights over copies it keeps, set back to the set-up's units before every
+// battle: set-ups of other sizes and shapes one after another, and the same one twice
+// (the second time over the copies the first battle left), fight the battle fresh copies
+// fight.
+TEST(BattleWithoutText, KeptCopiesFightTheSameBattleAsFreshCopies) {
+    Maker maker(1224);
+    const ObjectList noBuildings;
+    BattleCopies copies;
+    BattleMemory memory;
+    int fought = 0;
+    for (int setUp = 0; setUp < 300; ++setUp) {
+        UnitList attackers, defenders;
+        for (int i = maker.Pick(3); i >= 0; --i) attackers.Append(maker.MakeUnit(1000 + attackers.Count()));
+        for (int i = maker.Pick(3); i >= 0; --i) defenders.Append(maker.MakeUnit(2000 + defenders.Count()));
+        const int32_t terrain = maker.Pick(TERRAIN_COUNT);
+        RandomState fresh;
+        SeedRandom(fresh, 5, static_cast<uint32_t>(setUp));
+        const FoughtBattle once = FightCopies({attackers, noBuildings}, {defenders, noBuildings}, terrain, fresh,
+                                              BattleText::Skipped);
+        for (int again = 0; again < 2; ++again) {
+            RandomState kept;
+            SeedRandom(kept, 5, static_cast<uint32_t>(setUp));
+            const FoughtBattle over = FightKeptCopies({attackers, noBuildings}, {defenders, noBuildings}, terrain,
+                                                      kept, BattleText::Skipped, nullptr, &memory, copies);
+            ASSERT_EQ(over.refusal, once.refusal) << setUp;
+            EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof kept), 0) << setUp;
+            if (!once.Fought()) break;
+            EXPECT_EQ(over.attackers, nullptr);
+            EXPECT_EQ(over.winner, once.winner) << setUp;
+            EXPECT_EQ(over.rounds, once.rounds) << setUp;
+            EXPECT_EQ(over.spoilsSilver, once.spoilsSilver) << setUp;
+            EXPECT_EQ(Left(*copies.attackers), Left(*once.attackers)) << setUp;
+            EXPECT_EQ(Left(*copies.defenders), Left(*once.defenders)) << setUp;
+        }
+        fought += once.Fought();
+    }
+    EXPECT_GT(fought, 200);
 }

@@ -26,3 +26,21 @@ TEST(SeededRandom, FirstDrawTakesTheLastWordOfTheInitialStep) {
         EXPECT_NE(other.results[255], seeded.results[255]) << seed << "/" << battle;
     }
 }
+
+// Known states of seeded generators (words of the initial step and of the memory): an odds
+// run's battles for a seed are the same in every version of the program.
+TEST(SeededRandom, SeedsGiveTheirKnownStates) {
+    struct Case { uint32_t seed, battle, lastResult, firstResult, lastMemory; };
+    const Case cases[] = {
+        {1u, 1u, 0xd07de41au, 0xab77d69cu, 0xc2b1d3bfu},
+        {7u, 3u, 0x0d54dd76u, 0x6aa8fb03u, 0xbceacad5u},
+        {4294967295u, 100000000u, 0x9b789ea7u, 0x4bf7a154u, 0xb4f22c66u},
+    };
+    for (const Case& c : cases) {
+        RandomState state;
+        SeedRandom(state, c.seed, c.battle);
+        EXPECT_EQ(state.results[255], c.lastResult) << c.seed << "/" << c.battle;
+        EXPECT_EQ(state.results[0], c.firstResult) << c.seed << "/" << c.battle;
+        EXPECT_EQ(state.memory[255], c.lastMemory) << c.seed << "/" << c.battle;
+    }
+}
