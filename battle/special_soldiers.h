@@ -21,11 +21,11 @@ public:
     /// Notes the soldier with the roster index, when he is not noted yet (a special
     /// given after the army was built).
     void NoteOnce(uint32_t index) {
-        for (const uint32_t noted : *this)
-            if (noted == index) return;
+        for (const uint32_t known : *this)
+            if (known == index) return;
         Note(index, 1);
     }
-    /// Whether every soldier built with a special was noted.
+    /// Whether every soldier with a special was noted.
     bool Complete() const { return complete; }
     const uint32_t* begin() const { return indices; }
     const uint32_t* end() const { return indices + noted; }
