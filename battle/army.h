@@ -50,7 +50,7 @@ public:
     /// The shields raised by this side.
     ShieldList& Shields() { return shields; }
     const ShieldList& Shields() const { return shields; }
-    /// The soldiers built with a special, dead or alive, when they are few.
+    /// The soldiers with a special, dead or alive, when they are few.
     const SpecialSoldiers& Specials() const { return specials; }
     /// True when fewer than half of the soldiers live (always for an army of none).
     bool IsRouted() const;
@@ -128,7 +128,10 @@ public:
     }
     /// Copies the soldier in the slot into his SoldierRecord again, after a change to the
     /// fields a turn or an attack reads of him.
-    void Refresh(int slot) { zones.RecordAt(slot) = SoldierRecord::Of(SoldierAt(slot), zones.IndexAt(slot)); }
+    void Refresh(int slot) {
+        const SoldierRecord& record = zones.RecordAt(slot) = SoldierRecord::Of(SoldierAt(slot), zones.IndexAt(slot));
+        if (record.flags & SoldierRecord::SPECIAL) specials.NoteOnce(record.index);
+    }
 
     // --- the wrap-up after the battle: losses, healing, spoils and sending every
     //     soldier home (wrapup_losses.cpp, healing.cpp, spoils.cpp)
