@@ -11,6 +11,7 @@
 class Army;
 class BattleMemory;
 class BattleProgress;
+class FightClock;
 class ItemList;
 class Soldier;
 class TextBuffer;
@@ -62,6 +63,8 @@ public:
     bool Run(AList& attackers, AList& defenders);
     /// Reports every numbered round to `progress` (nullptr: none) and stops when it asks.
     void WatchProgress(BattleProgress* watcher) { progress = watcher; }
+    /// Times the fight on `clock` (nullptr: no clock): the rounds and the pursuit alone.
+    void TimeFight(FightClock* clock) { fightClock = clock; }
     /// Writes every line, wrapped at 70 columns, into the buffer.
     void WriteReport(TextBuffer& buffer) const;
 
@@ -132,4 +135,5 @@ private:
     int roundsFought = 0;
     int64_t spoilsSilver = 0;
     BattleProgress* progress = nullptr;  // not owned
+    FightClock* fightClock = nullptr;    // not owned
 };

@@ -5,6 +5,7 @@
 
 #include "battle/army.h"
 #include "battle/battle_text.h"
+#include "battle/fight_clock.h"
 #include "core/battle_progress.h"
 #include "model/model.h"
 #include "rules/rules.h"
@@ -60,6 +61,7 @@ bool Battle::Run(AList& attackers, AList& defenders) {
     const int terrain = firstAttacker->region->terrain;
     Army a(random, *firstAttacker->unit, attackers, terrain, memory);
     Army d(random, *firstDefender->unit, defenders, terrain, memory);
+    if (fightClock) fightClock->Start(random);
 
     // The side with the better tactics strikes first, unanswered.
     if (a.Tactics() > d.Tactics())
@@ -82,6 +84,7 @@ bool Battle::Run(AList& attackers, AList& defenders) {
         winner = BattleWinner::Attackers;
         FinishDecided(d, a, defenders);
     } else {
+        if (fightClock) fightClock->Stop(random);
         FinishUndecided(a, d);
     }
     return true;
@@ -91,6 +94,7 @@ void Battle::FinishDecided(Army& loser, Army& winner, const AList& loserLocation
     if (keepsText) AddLine(ShownName(loser.Leader()), " is routed!");
     // The winner pursues the fleeing survivors.
     if (loser.Alive() > 0) FreeRound(winner, loser);
+    if (fightClock) fightClock->Stop(random);
     if (keepsText) AddLine("Total Casualties:");
 
     ItemList spoils;

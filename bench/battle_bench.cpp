@@ -1,12 +1,13 @@
 // Whole battles of mixed armies, N against N soldiers, and beside each the cost of the
 // random draws that very battle makes, made on their own in the same run. What a battle
-// should cost against its draws: the fight (rounds and pursuit; fight/draws, which leaves
-// out building and sending home the soldiers) at most 2.5 times up to 1,000 a side and 3
-// times above; the whole battle without its text (BM_BattleWithoutText, engine/draws) at
-// most 3.5 times; with its text (BM_Battle: the opening lines, the battle and the text
-// written out) at most 4 times; memory per soldier (peak_bytes/soldier) no more than
-// before. ns/attack beside draw_ns/attack shows the cost per attack. BM_DrawChain shows
-// the floor beneath all of this: the draws alone, chained as the rules chain them.
+// should cost against its draws: the fight (the free round, the numbered rounds and the
+// pursuit, timed inside the battle by a FightClock; fight/draws) at most 2.5 times its
+// draws up to 1,000 a side and 3 times above; the whole battle without its text
+// (BM_BattleWithoutText, engine/draws) at most 3.5 times; with its text (BM_Battle: the
+// opening lines, the battle and the text written out) at most 4 times; memory per
+// soldier (peak_bytes/soldier) no more than before. ns/attack beside draw_ns/attack shows
+// the cost per attack. BM_DrawChain shows the floor beneath all of this: the draws alone,
+// chained as the rules chain them.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -24,6 +25,7 @@
 #include "battle/battle.h"
 #include "battle/contest.h"
 #include "battle/battle_memory.h"
+#include "battle/fight_clock.h"
 #include "core/random.h"
 #include "core/text_buffer.h"
 #include "model/model.h"
@@ -88,6 +90,8 @@ struct BattleCost {
     int64_t attacks = 0;
     int64_t draws = 0;
     double seconds = 0;
+    double fightSeconds = 0;  // the rounds and the pursuit
+    int64_t fightDraws = 0;
     int64_t peakBytes = 0;
     int64_t allocations = 0;
     bool decided = false;
@@ -105,8 +109,10 @@ BattleCost FightOnce(Field& field, RandomState& random, BattleText text, BattleM
     const int64_t baseAllocations = allocations;
     peakBytes = baseBytes;
     const auto start = std::chrono::steady_clock::now();
+    FightClock fight;
     {
         Battle battle(random, text, &memory);
+        battle.TimeFight(&fight);
         battle.WriteSides(field.attackers, field.defenders);
         battle.Run(field.attackers, field.defenders);
         if (text == BattleText::Kept) {
@@ -121,6 +127,8 @@ BattleCost FightOnce(Field& field, RandomState& random, BattleText text, BattleM
     cost.peakBytes = peakBytes - baseBytes;
     cost.allocations = allocations - baseAllocations;
     cost.draws = DrawsBetween(before, random);
+    cost.fightSeconds = fight.Seconds();
+    cost.fightDraws = fight.Draws();
     return cost;
 }
 
@@ -159,6 +167,7 @@ void FightBattles(benchmark::State& state, BattleText text) {
     RandomState drawRandom;
     BattleCost total;
     double drawSeconds = 0;
+    double fightDrawSeconds = 0;
     double buildSeconds = 0;
     int64_t battles = 0;
     int64_t decided = 0;
@@ -170,13 +179,20 @@ void FightBattles(benchmark::State& state, BattleText text) {
         const BattleCost cost = FightOnce(*field, random, text, memory);
         state.PauseTiming();
         field.reset();
-        drawSeconds += DrawSeconds(cost.draws, drawRandom);
+        const double battleDrawSeconds = DrawSeconds(cost.draws, drawRandom);
+        drawSeconds += battleDrawSeconds;
+        // The fight's draws are some of the battle's (the wrap-up draws too: healing,
+        // treasure): their share of the same draws' time.
+        if (cost.draws > 0)
+            fightDrawSeconds += battleDrawSeconds * static_cast<double>(cost.fightDraws) / static_cast<double>(cost.draws);
         Field idle(attackers, defenders);
         buildSeconds += BuildAndSendHomeSeconds(idle, attackers.size(), drawRandom, memory);
         state.ResumeTiming();
         total.attacks += cost.attacks;
         total.draws += cost.draws;
         total.seconds += cost.seconds;
+        total.fightSeconds += cost.fightSeconds;
+        total.fightDraws += cost.fightDraws;
         total.peakBytes = std::max(total.peakBytes, cost.peakBytes);
         total.allocations += cost.allocations;
         decided += cost.decided;
@@ -190,9 +206,12 @@ void FightBattles(benchmark::State& state, BattleText text) {
     state.counters["ns/attack"] = 1e9 * total.seconds / static_cast<double>(total.attacks);
     state.counters["draw_ns/attack"] = 1e9 * drawSeconds / static_cast<double>(total.attacks);
     state.counters["engine/draws"] = total.seconds / drawSeconds;
-    // Without the building and sending home of the soldiers, which every battle pays
-    // once per soldier however long it lasts.
-    state.counters["fight/draws"] = (total.seconds - buildSeconds) / drawSeconds;
+    // The rounds and the pursuit against the draws they made.
+    state.counters["fight/draws"] = total.fightSeconds / fightDrawSeconds;
+    // The battle less the building of the armies and the sending home of soldiers who
+    // struck no blow (which every battle pays once per soldier however long it lasts):
+    // the fight with the rest of the decided battle's wrap-up (losses, spoils, healing).
+    state.counters["fight_and_wrapup/draws"] = (total.seconds - buildSeconds) / drawSeconds;
     state.counters["peak_bytes/soldier"] = static_cast<double>(total.peakBytes) / (2.0 * n);
     // Soldiers, their names, the lines and the units' lists allocate; a blow never does.
     state.counters["allocs/soldier"] = static_cast<double>(total.allocations) / (2.0 * n * static_cast<double>(battles));
