@@ -19,7 +19,7 @@ struct ArmyRoom;
 struct RandomState;
 class Battle;
 class BattleMemory;
-class ItemList;
+class SpoilList;
 class Unit;
 
 // One side of a battle: its soldiers (the roster, in the order built), where each of
@@ -50,7 +50,7 @@ public:
     /// The shields raised by this side.
     ShieldList& Shields() { return shields; }
     const ShieldList& Shields() const { return shields; }
-    /// The soldiers built with a special, dead or alive, when they are few.
+    /// The soldiers with a special, dead or alive, when they are few.
     const SpecialSoldiers& Specials() const { return specials; }
     /// True when fewer than half of the soldiers live (always for an army of none).
     bool IsRouted() const;
@@ -128,16 +128,19 @@ public:
     }
     /// Copies the soldier in the slot into his SoldierRecord again, after a change to the
     /// fields a turn or an attack reads of him.
-    void Refresh(int slot) { zones.RecordAt(slot) = SoldierRecord::Of(SoldierAt(slot), zones.IndexAt(slot)); }
+    void Refresh(int slot) {
+        const SoldierRecord& record = zones.RecordAt(slot) = SoldierRecord::Of(SoldierAt(slot), zones.IndexAt(slot));
+        if (record.flags & SoldierRecord::SPECIAL) specials.NoteOnce(record.index);
+    }
 
     // --- the wrap-up after the battle: losses, healing, spoils and sending every
     //     soldier home (wrapup_losses.cpp, healing.cpp, spoils.cpp)
     /// Writes the loss line and the damaged units.
     void WriteLosses(Battle& battle);
     /// Heals, writes the losses, shares out the spoils and sends every soldier home.
-    void FinishWinner(Battle& battle, ItemList& spoils);
+    void FinishWinner(Battle& battle, const SpoilList& spoils);
     /// Writes the losses, adds the treasure of slain wild monsters and sends every soldier home.
-    void FinishLoser(Battle& battle, ItemList& spoils);
+    void FinishLoser(Battle& battle, SpoilList& spoils);
     /// Writes the losses and sends every soldier home.
     void FinishDraw(Battle& battle);
     /// Lets every healer treat the dead, magical healers strongest first, then herb healers.
@@ -147,7 +150,7 @@ public:
     /// True when some dead soldier may still be revived.
     bool AnyHealable() const;
     /// Adds the treasure of one slain wild monster of the race to the spoils.
-    void AddMonsterSpoils(ItemList& spoils, int race);
+    void AddMonsterSpoils(SpoilList& spoils, int race);
 
 private:
     /// Builds the soldiers of the units of the locations into the roster and places them

@@ -11,8 +11,8 @@
 class Army;
 class BattleMemory;
 class BattleProgress;
+class SpoilList;
 class FightClock;
-class ItemList;
 class Soldier;
 class TextBuffer;
 
@@ -98,7 +98,7 @@ public:
     void CastShields(Army& army);
     /// Every losing unit loses the share of its goods that matches its dead; half of the
     /// loss goes into the spoils.
-    void TakeSpoils(const AList& losers, ItemList& spoils);
+    void TakeSpoils(const AList& losers, SpoilList& spoils);
 
     /// The generator every draw of this battle comes from.
     RandomState& Random() const { return random; }

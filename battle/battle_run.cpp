@@ -6,6 +6,7 @@
 #include "battle/army.h"
 #include "battle/battle_memory.h"
 #include "battle/battle_text.h"
+#include "battle/spoil_list.h"
 #include "battle/fight_clock.h"
 #include "core/battle_progress.h"
 #include "model/model.h"
@@ -101,15 +102,15 @@ void Battle::FinishDecided(Army& loser, Army& winner, const AList& loserLocation
     if (fightClock) fightClock->Stop(random);
     if (keepsText) AddLine("Total Casualties:");
 
-    ItemList spoils;
+    SpoilList spoils;
     loser.FinishLoser(*this, spoils);
     TakeSpoils(loserLocations, spoils);
     // The text is taken before the winner shares the spoils out.
     spoilsSilver = spoils.GetNum(I_SILVER);
     TextOut spoilsText;
-    if (keepsText && spoils.Head()) {
+    if (keepsText && !spoils.Empty()) {
         spoilsText += "Spoils: ";
-        spoils.AppendReport(spoilsText, false, true);
+        spoils.AppendReport(spoilsText);
         spoilsText += '.';
     } else if (keepsText) {
         spoilsText += "No spoils.";

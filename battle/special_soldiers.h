@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-// The roster indices of the few soldiers of an army built with a special, in the order
-// built, noted as they are built: the casting of shields at every round looks at them
-// alone instead of at every slot. They are held in the army itself, taking no memory of
+// The roster indices of the few soldiers of an army with a special, noted as they are
+// built (and as a record refreshed shows one): the casting of shields at every round looks
+// at them instead of at every slot. They are held in the army itself, taking no memory of
 // the heap; an army with more of them than MOST notes none (Complete() is false), and
 // its castings walk the slots.
 class SpecialSoldiers {
@@ -18,7 +18,14 @@ public:
         }
         for (int k = 0; k < count; ++k) indices[noted++] = first + static_cast<uint32_t>(k);
     }
-    /// Whether every soldier built with a special was noted.
+    /// Notes the soldier with the roster index, when he is not noted yet (a special
+    /// given after the army was built).
+    void NoteOnce(uint32_t index) {
+        for (const uint32_t known : *this)
+            if (known == index) return;
+        Note(index, 1);
+    }
+    /// Whether every soldier with a special was noted.
     bool Complete() const { return complete; }
     const uint32_t* begin() const { return indices; }
     const uint32_t* end() const { return indices + noted; }

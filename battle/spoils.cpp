@@ -5,6 +5,7 @@
 #include "battle/army_room.h"
 #include "battle/battle_memory.h"
 #include "battle/battle.h"
+#include "battle/spoil_list.h"
 #include "model/model.h"
 #include "rules/rules.h"
 
@@ -16,11 +17,8 @@ int DrawBelow(RandomState& random, int64_t n) {
     return static_cast<int>(RandomBelow(random, static_cast<uint32_t>(n > UINT32_MAX ? UINT32_MAX : n)));
 }
 
-/// Raises the list's amount of the type by n (an entry appears only for n not 0), a new
-/// entry made from the spares of the memory, if any.
-void AddTo(ItemList& list, int type, int n, BattleMemory* memory) {
-    list.AddNum(type, n, memory ? &memory->Spares() : nullptr);
-}
+/// Raises the spoils' amount of the type by n (an entry appears only for n not 0).
+void AddTo(SpoilList& spoils, int type, int n) { spoils.AddNum(type, n); }
 
 }  // namespace
 
@@ -38,13 +36,13 @@ const std::vector<int>& Army::SpoilTypes(int kinds) {
     return spoilTypes.back().second;
 }
 
-void Army::AddMonsterSpoils(ItemList& spoils, int race) {
+void Army::AddMonsterSpoils(SpoilList& spoils, int race) {
     const ItemType* raceItem = ItemTypeAt(race);
     const MonsterType* monster = raceItem ? MonsterTypeAt(raceItem->subIndex) : nullptr;
     if (!monster) return;
 
     // 1. Silver, up to the monster's silver scale.
-    AddTo(spoils, I_SILVER, DrawBelow(random, monster->spoilSilver), memory);
+    AddTo(spoils, I_SILVER, DrawBelow(random, monster->spoilSilver));
 
     // 2. The kinds of item it may leave; two times in three an ordinary resource
     //    becomes a trade good.
@@ -62,10 +60,10 @@ void Army::AddMonsterSpoils(ItemList& spoils, int race) {
     if (price < 1) return;
     const int64_t worth = DrawBelow(random, 2 * static_cast<int64_t>(monster->spoilSilver));
     const int64_t odd = DrawBelow(random, price);
-    AddTo(spoils, type, static_cast<int>((worth + odd) / price), memory);
+    AddTo(spoils, type, static_cast<int>((worth + odd) / price));
 }
 
-void Battle::TakeSpoils(const AList& losers, ItemList& spoils) {
+void Battle::TakeSpoils(const AList& losers, SpoilList& spoils) {
     for (const AListElem* e = losers.Head(); e; e = AList::NextOf(e)) {
         Unit* unit = static_cast<const Location*>(e)->unit;
         if (!unit) continue;
@@ -89,7 +87,7 @@ void Battle::TakeSpoils(const AList& losers, ItemList& spoils) {
             const int64_t lost = (roll + dead * amount) / (people + dead);
             unit->items.SetNum(type, static_cast<int>(amount - lost), memory ? &memory->Spares() : nullptr);
             const int64_t coin = DrawBelow(random, 2);
-            AddTo(spoils, type, static_cast<int>((lost + coin) / 2), memory);
+            AddTo(spoils, type, static_cast<int>((lost + coin) / 2));
         }
     }
 }

@@ -9,23 +9,27 @@
 #include "battle/battle_memory.h"
 #include "battle/battle.h"
 #include "battle/battle_text.h"
+#include "battle/spoil_list.h"
 #include "model/model.h"
 #include "rules/rules.h"
 
 namespace {
 
-/// The same as count calls of items.AddNum(type, share), share above 0: one addition,
-/// unless the amount held is below 0, when an addition may reach 0 on the way (the entry
-/// then leaves the list and comes back at its tail). The list is walked once.
-void AddShares(ItemList& items, int type, int share, int64_t count, ItemSpares* spares) {
+/// The same as count calls of items.AddNum(type, share), share above 0, followed by
+/// pieces calls of items.AddNum(type, 1): one addition, unless the amount held is below
+/// 0, when an addition may reach 0 on the way (the entry then leaves the list and comes
+/// back at its tail). The list is walked once.
+void AddShares(ItemList& items, int type, int share, int64_t count, int64_t pieces, ItemSpares* spares) {
     Item* found = items.First();
     while (found && found->type != type) found = ItemList::Next(found);
     if (found && found->num < 0) {
         for (int64_t i = 0; i < count; ++i) items.AddNum(type, share, spares);
+        for (int64_t i = 0; i < pieces; ++i) items.AddNum(type, 1, spares);
         return;
     }
     // From 0 up every addition only adds, stopping at the largest amount.
-    const int64_t sum = (found ? int64_t{found->num} : 0) + std::min<int64_t>(int64_t{share} * count, INT32_MAX);
+    const int64_t added = std::min<int64_t>(int64_t{share} * count + pieces, INT32_MAX);
+    const int64_t sum = (found ? int64_t{found->num} : 0) + added;
     const int amount = static_cast<int>(std::min<int64_t>(sum, INT32_MAX));
     if (found)
         found->num = amount;
@@ -98,7 +102,7 @@ void Army::WriteLosses(Battle& battle) {
     });
 }
 
-void Army::FinishWinner(Battle& battle, ItemList& spoils) {
+void Army::FinishWinner(Battle& battle, const SpoilList& spoils) {
     // Healing comes first, so that the revived are not counted among the losses.
     HealAll(battle);
     WriteLosses(battle);
@@ -121,31 +125,29 @@ void Army::FinishWinner(Battle& battle, ItemList& spoils) {
             living[static_cast<size_t>(all[g].unitIndex)] += end - all[g].first;
         }
         for (int slot = n; slot < Total(); ++slot) --living[static_cast<size_t>(GroupAt(slot).unitIndex)];
-        for (const Item* entry = spoils.First(); entry; entry = ItemList::Next(entry)) {
-            const int type = entry->type;
-            const int amount = entry->num;
+        for (const SpoilList::Entry& entry : spoils) {
+            const int type = entry.type;
+            const int amount = entry.num;
             if (amount <= 0) continue;
             const int share = amount / n;
-            if (share >= 1) {
-                for (size_t u = 0; u < units.size(); ++u)
-                    if (living[u] > 0) AddShares(units[u]->items, type, share, living[u], spares);
-            }
-            // The pieces drawn for each unit are added together: one unit's pieces of one
-            // type touch only its entry of the type, whatever the others draw between them.
-            if (amount % n == 0) continue;
+            // The pieces are drawn before the shares are added, since adding draws
+            // nothing; then each unit's shares and pieces of the type are added together:
+            // they touch only its entry of the type, whatever the others get between them.
             pieces.assign(units.size(), 0);
             for (int left = amount % n; left > 0; --left) {
                 const int slot = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(n)));
                 ++pieces[static_cast<size_t>(GroupAt(slot).unitIndex)];
             }
-            for (size_t u = 0; u < units.size(); ++u)
-                if (pieces[u] > 0) AddShares(units[u]->items, type, 1, pieces[u], spares);
+            for (size_t u = 0; u < units.size(); ++u) {
+                const int64_t shares = share >= 1 ? living[u] : 0;
+                if (shares > 0 || pieces[u] > 0) AddShares(units[u]->items, type, share, shares, pieces[u], spares);
+            }
         }
     }
     SendHome([](const SoldierGroups::Group&) {});
 }
 
-void Army::FinishLoser(Battle& battle, ItemList& spoils) {
+void Army::FinishLoser(Battle& battle, SpoilList& spoils) {
     WriteLosses(battle);
     // Only slain wild monsters leave treasure; controlled ones do not.
     SendHome([&](const SoldierGroups::Group& dead) {

@@ -3,12 +3,13 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 
 // A text written piece by piece onto its end: the battle's lines and the pieces they are
-// made of (names, items, numbers). A battle writes some fifty pieces for every unit it
+// made of (names, items, numbers). A battle writes some thirty pieces for every unit it
 // lists and a line for every spell and loss, so adding a piece is inline: a check for
 // room and a copy, which for a piece of fixed length (", ", " [") is a few moves. The
 // room only grows, doubling, until Free; Clear keeps it for the next text.
@@ -21,10 +22,10 @@ public:
         return *this;
     }
 
-    /// Appends the characters.
+    /// Appends the characters (which must not be part of this text).
     void Append(std::string_view text) {
         Reserve(text.size());
-        std::char_traits<char>::copy(end, text.data(), text.size());
+        Copy(end, text.data(), text.size());
         end += text.size();
     }
     void Append(char c) {
@@ -63,6 +64,20 @@ private:
     // The longest decimal text of a 64-bit number: a sign and 19 digits.
     static constexpr size_t DIGITS = 20;
 
+    /// Copies n characters. Most pieces are names of units, items and spells of four to
+    /// sixteen characters, which two copies of a fixed length cover inline (overlapping
+    /// where the piece is shorter); the rest go to memcpy.
+    static void Copy(char* to, const char* from, size_t n) {
+        if (n >= 8 && n <= 16) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4 && n < 8) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else {
+            std::char_traits<char>::copy(to, from, n);
+        }
+    }
     /// Makes room for n more characters; there is always room left behind them, so that
     /// after a first piece, even an empty one, the room exists.
     void Reserve(size_t n) {

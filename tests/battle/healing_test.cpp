@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/soldier.h"
+#include "battle/spoil_list.h"
 #include "battle_fixture.h"
 
 using namespace battle_test;
@@ -90,7 +91,7 @@ TEST(Heal, HerbHealerUsesAHerbPerPatientAndTheRestGoBack) {
         f.sides.Attacker(MakeUnit("Men", 4, {{I_VIKING, c.dead}}));
         f.Build();
         f.KillAllOf(4);
-        ItemList spoils;
+        SpoilList spoils;
         f.army->FinishWinner(f.battle, spoils);
         const auto lines = LinesOf(f.battle.Lines());
         const int lost = c.dead - (f.sides.units[1]->GetItem(I_VIKING));

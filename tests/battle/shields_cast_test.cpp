@@ -135,6 +135,17 @@ struct MageField {
         sides.Defender(MakeUnit("Host", 40, {{I_VIKING, 5}}));
         own = std::make_unique<Army>(random, *sides.units[0], sides.attackers, T_PLAIN);
     }
+    // Gives the first man of Foot (6) a spirit shield after the army was built.
+    void GiveFootAShield() {
+        for (int slot = 0; slot < own->Alive(); ++slot) {
+            Soldier& s = own->SoldierAt(slot);
+            if (s.unit.number != 6) continue;
+            s.special = 10;
+            s.specialLevel = 5;
+            own->Refresh(slot);
+            return;
+        }
+    }
     void KillUnit(int number) {
         for (int slot = 0; slot < own->Alive(); ++slot)
             if (own->SoldierAt(slot).unit.number == number) own->Kill(slot);
@@ -165,6 +176,7 @@ TEST(CastShields, WithoutTheTextTheSameShieldsAreRaised) {
         int castings;             // castings in a row
         bool begun;               // the army begins a round before the last casting
         std::vector<std::pair<int, int>> shields;
+        bool given = false;  // a man is given a shield after the army was built
     };
     const Case cases[] = {
         {"every caster", {}, 1, false, {{Melee, 3}, {Energy, 2}, {Spirit, 4}, {Weather, 1}}},
@@ -172,11 +184,13 @@ TEST(CastShields, WithoutTheTextTheSameShieldsAreRaised) {
         {"twice before the first round", {}, 2, false,
          {{Melee, 3}, {Melee, 3}, {Energy, 2}, {Energy, 2}, {Spirit, 4}, {Spirit, 4}, {Weather, 1}, {Weather, 1}}},
         {"after the first round", {4}, 2, true, {{Melee, 3}, {Melee, 3}, {Energy, 2}, {Energy, 2}, {Weather, 1}, {Weather, 1}}},
+        {"a shield given after building", {1}, 1, false, {{Energy, 2}, {Spirit, 4}, {Spirit, 5}, {Weather, 1}}, true},
     };
     for (const Case& c : cases) {
         MageField kept(BattleText::Kept);
         MageField skipped(BattleText::Skipped);
         for (MageField* f : {&kept, &skipped}) {
+            if (c.given) f->GiveFootAShield();
             for (int number : c.killed) f->KillUnit(number);
             for (int i = 0; i < c.castings; ++i) {
                 if (c.begun && i == c.castings - 1) f->own->BeginRound();

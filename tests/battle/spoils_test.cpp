@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 
+#include "battle/spoil_list.h"
 #include "battle_fixture.h"
 
 using namespace battle_test;
@@ -43,7 +44,7 @@ TEST(TakeSpoils, LossMatchesTheDeadShareRoundedAtRandom) {
             RandomState random = After(dice);
             RandomState replay = random;
             Battle battle(random);
-            ItemList spoils;
+            SpoilList spoils;
             battle.TakeSpoils(sides.defenders, spoils);
 
             const int lost = c.goods - unit.GetItem(I_SWORD);
@@ -68,7 +69,7 @@ TEST(TakeSpoils, AUnitWithNeitherPeopleNorDeadLosesNothing) {
     camp.casualties = 1;
     RandomState random;
     Battle battle(random);
-    ItemList spoils;
+    SpoilList spoils;
     const RandomState before = random;
     battle.TakeSpoils(sides.defenders, spoils);
     EXPECT_EQ(empty.GetItem(I_SWORD), 5);
@@ -97,20 +98,20 @@ TEST(AddMonsterSpoils, SilverThenOneTreasureOfTheMonstersKinds) {
             sides.Attacker(MakeUnit("Lair", 50, {{c.race, 1}}, {}, UNIT_MONSTER));
             RandomState random = After(dice);
             Army army(random, *sides.units[0], sides.attackers, T_PLAIN);
-            ItemList spoils;
+            SpoilList spoils;
             const RandomState before = random;
             army.AddMonsterSpoils(spoils, c.race);
             EXPECT_EQ(DrawsBetween(before, random), c.draws) << c.name;
             const MonsterType& m = MonsterTypes[ItemTypes[c.race].subIndex];
             EXPECT_LT(spoils.GetNum(I_SILVER), std::max(1, m.spoilSilver)) << c.name;
-            for (const Item* item = spoils.First(); item; item = ItemList::Next(item)) {
-                if (item->type == I_SILVER && !(c.kinds & KIND_NORMAL)) continue;
-                const ItemType& t = ItemTypes[item->type];
+            for (const SpoilList::Entry& item : spoils) {
+                if (item.type == I_SILVER && !(c.kinds & KIND_NORMAL)) continue;
+                const ItemType& t = ItemTypes[item.type];
                 EXPECT_TRUE(t.kind & c.kinds) << c.name << ": " << t.name;
                 EXPECT_FALSE(t.kind & KIND_SPECIAL) << c.name << ": " << t.name;
                 // worth below 2 x silver, plus less than one price, in whole pieces
-                if (item->type != I_SILVER) {
-                    EXPECT_LE(item->num, (2 * m.spoilSilver - 1 + t.basePrice - 1) / t.basePrice) << c.name;
+                if (item.type != I_SILVER) {
+                    EXPECT_LE(item.num, (2 * m.spoilSilver - 1 + t.basePrice - 1) / t.basePrice) << c.name;
                 }
             }
         }

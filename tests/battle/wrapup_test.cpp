@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/soldier.h"
+#include "battle/spoil_list.h"
 #include "battle_fixture.h"
 
 using namespace battle_test;
@@ -101,7 +102,7 @@ TEST(FinishWinner, SpoilsGoOneShareAPerLivingSoldierAndTheRestByDraw) {
     Unit& a = side.sides.Attacker(MakeUnit("A", 1, {{I_VIKING, 2}}));
     Unit& b = side.sides.Attacker(MakeUnit("B", 2, {{I_VIKING, 1}}));
     Army& army = side.Build();
-    ItemList spoils;
+    SpoilList spoils;
     spoils.SetNum(I_SILVER, 7);
     spoils.SetNum(I_SWORD, 2);
     const RandomState before = side.random;
@@ -117,23 +118,29 @@ TEST(FinishWinner, SpoilsGoOneShareAPerLivingSoldierAndTheRestByDraw) {
     EXPECT_EQ(a.GetItem(I_VIKING), 2);
 }
 
-// The shares of a unit's men are added to its entry as if one after another: an entry
-// below 0 that they carry through 0 goes to the end of the list, and an entry near the
-// largest amount stops there.
+// The shares of a unit's men, then the odd pieces drawn for them, are added to its entry
+// as if one after another: an entry below 0 that they carry through 0 goes to the end of
+// the list, and an entry near the largest amount stops there.
 TEST(FinishWinner, SharesAddUpAsIfGivenOneAtATime) {
     struct Case {
         const char* name;
         int men;
         int silver;  // the unit's silver before the shares, 0 for none
         int share;
+        int odd;     // pieces left over, all drawn for the one unit
     };
     const Case cases[] = {
-        {"no silver yet", 4, 0, 3},
-        {"some silver", 4, 10, 3},
-        {"below 0, carried through 0", 4, -5, 2},
-        {"below 0, emptied on the way", 3, -4, 2},
-        {"below 0, still below", 3, -100, 5},
-        {"near the largest amount", 5, 2147483600, 20},
+        {"no silver yet", 4, 0, 3, 0},
+        {"some silver", 4, 10, 3, 0},
+        {"below 0, carried through 0", 4, -5, 2, 0},
+        {"below 0, emptied on the way", 3, -4, 2, 0},
+        {"below 0, still below", 3, -100, 5, 0},
+        {"near the largest amount", 5, 2147483600, 20, 0},
+        {"no silver yet, odd pieces", 4, 0, 3, 2},
+        {"pieces alone", 4, 0, 0, 3},
+        {"below 0, emptied by the pieces", 3, -6, 2, 2},
+        {"below 0, emptied by the shares, then pieces", 3, -6, 3, 1},
+        {"pieces near the largest amount", 5, 2147483600, 9, 4},
     };
     for (const Case& c : cases) {
         OneSide side;
@@ -144,8 +151,9 @@ TEST(FinishWinner, SharesAddUpAsIfGivenOneAtATime) {
         ItemList expected;
         expected.CopyFrom(unit.items);
         for (int i = 0; i < c.men; ++i) expected.AddNum(I_SILVER, c.share);
-        ItemList spoils;
-        spoils.SetNum(I_SILVER, c.men * c.share);
+        for (int i = 0; i < c.odd; ++i) expected.AddNum(I_SILVER, 1);
+        SpoilList spoils;
+        spoils.SetNum(I_SILVER, c.men * c.share + c.odd);
         army.FinishWinner(side.battle, spoils);
 
         std::vector<std::pair<int, int>> got, want;
@@ -161,7 +169,7 @@ TEST(FinishWinner, TheDeadLeaveTheirUnitsAndHandBackTheirEquipment) {
     Army& army = side.Build();
     EXPECT_EQ(guard.GetItem(I_SWORD), 0) << "every man took a sword";
     KillOneOf(army, 12);
-    ItemList spoils;
+    SpoilList spoils;
     army.FinishWinner(side.battle, spoils);
     EXPECT_EQ(guard.GetItem(I_VIKING), 3);
     EXPECT_EQ(guard.GetItem(I_SWORD), 4);
@@ -186,7 +194,7 @@ TEST(FinishLoser, OnlySlainWildMonstersLeaveTreasure) {
         side.sides.Attacker(MakeUnit("Lair", 50, {{c.monster, 20}}, {}, c.type));
         Army& army = side.Build();
         for (int i = 0; i < 20; ++i) army.Kill(0);
-        ItemList spoils;
+        SpoilList spoils;
         const RandomState before = side.random;
         army.FinishLoser(side.battle, spoils);
         // A wolf leaves only silver, one draw below 40 each; the illusion's scale of 0

@@ -27,6 +27,21 @@ TEST(TextOut, PiecesGiveTheirTextAcrossGrowth) {
     EXPECT_GT(out.Capacity(), out.Size());
 }
 
+// Pieces of every length up to well past the short ones copied inline, each a different
+// cut of the letters, so that a piece copied short, long or out of place shows.
+TEST(TextOut, PiecesOfEveryLength) {
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    TextOut out;
+    std::string expected;
+    for (size_t n = 0; n <= 40; ++n) {
+        const std::string_view piece = std::string_view(letters).substr(n % 7, n);
+        out.Append(piece);
+        out += '|';
+        expected += std::string(piece) + "|";
+    }
+    EXPECT_EQ(out.View(), expected);
+}
+
 TEST(TextOut, NumbersAsDecimalText) {
     struct Case { int64_t number; const char* text; };
     const Case cases[] = {

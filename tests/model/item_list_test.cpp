@@ -8,6 +8,7 @@
 #include "core/field_reader.h"
 #include "core/field_writer.h"
 #include "model/item.h"
+#include "model/item_spares.h"
 #include "model_test_support.h"
 #include "rules/item_rows.h"
 #include "rules/item_types.h"
@@ -59,6 +60,42 @@ TEST(ItemListOrder, AddNumIsSetNumOfTheAmountPlusN) {
         add.AddNum(c.type, c.n);
         EXPECT_EQ(Entries(add), Entries(set)) << c.name;
     }
+}
+
+// Through spares, the entries that leave a list hold the next entries made, in any list,
+// and every list reads exactly as it would without them.
+TEST(ItemSpares, ListsReadAsWithoutThemAndEntriesThatLeaveAreUsedAgain) {
+    struct Step { const char* name; int type; int n; bool add; };
+    const Step steps[] = {
+        {"used up", I_SWORD, 0, false},        {"back at the tail", I_SWORD, 2, true},
+        {"added down to zero", I_HORSE, -3, true}, {"a new type", I_IRON, 4, true},
+        {"below zero", I_SILVER, -2, false},   {"back to zero", I_SILVER, 2, true},
+    };
+    ItemSpares spares;
+    ItemList plain;
+    ItemList spared;
+    for (ItemList* list : {&plain, &spared}) {
+        list->SetNum(I_SWORD, 5);
+        list->SetNum(I_HORSE, 3);
+    }
+    for (const Step& s : steps) {
+        if (s.add) {
+            plain.AddNum(s.type, s.n);
+            spared.AddNum(s.type, s.n, &spares);
+        } else {
+            plain.SetNum(s.type, s.n);
+            spared.SetNum(s.type, s.n, &spares);
+        }
+        EXPECT_EQ(Entries(spared), Entries(plain)) << s.name;
+    }
+    // The iron entry leaves this list and holds the next entry made, in another list.
+    const auto* iron = static_cast<const Item*>(spared.Tail());
+    ASSERT_EQ(iron->type, I_IRON);
+    spared.SetNum(I_IRON, 0, &spares);
+    ItemList other;
+    other.AddNum(I_WOOD, 7, &spares);
+    EXPECT_EQ(other.First(), iron);
+    EXPECT_EQ(Entries(other), (std::vector<Entry>{{I_WOOD, 7}}));
 }
 
 // Three losers with two thousand million silver each must not give the winner a
