@@ -8,19 +8,27 @@
 // core for both and of the parallel efficiency of each pair of runs (battles/s on T
 // threads over T times battles/s on 1 thread; cpu_efficiency is the same of processor
 // time, which on a busy machine shows what the threads cost without the time other
-// programs take from them). The runs on T threads are fought by a child process, so that
-// the benchmark's own process never starts a thread and every 1-thread run is fought as
-// a player's 1-thread run is: by a process that never had a second thread (glibc's
-// allocator takes no locks in one). BM_MageDuel is 10,000 battles of
+// programs take from them). Each run is fought as a player's `tbs-cli odds` fights it,
+// by a process that made the set-up and then ran it once: the 1-thread runs by the
+// benchmark's own process, which never starts a thread (glibc's allocator takes no locks
+// in one), and each run on T threads by a fresh copy of this program started for it
+// (`odds_bench --odds-run SOLDIERS THREADS BATTLES`, which prints its timing). A forked
+// child would share its parent's memory until it writes to it, and copying those pages
+// in its first battles made a run on every core at 10,000 a side about a tenth slower
+// than a player's. BM_MageDuel is 10,000 battles of
 // examples/mage-duel.btl on every core: seconds of wall time. BM_OddsCancel is the delay
 // from cancelling a run of large battles to its return.
 
 #include <benchmark/benchmark.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -77,30 +85,59 @@ double RunSeconds(const OddsSetUp& setUp, int64_t battles, int threads) {
     return RunTimed(setUp, battles, threads).seconds;
 }
 
-/// RunTimed in a child process: its timing there (the run in this process when no
-/// child can be made; zero when the child failed).
-Timing RunApart(const OddsSetUp& setUp, int64_t battles, int threads) {
+/// The odds set-up of N mixed soldiers a side, made as a document read from a file
+/// makes it.
+struct MixedSetUp {
+    CMainDoc doc;
+    std::unique_ptr<OddsSetUp> setUp;
+    explicit MixedSetUp(int soldiers) {
+        doc.MakeContainers();
+        AddSide(*doc.AttackerUnits(), soldiers);
+        AddSide(*doc.DefenderUnits(), soldiers);
+        doc.NumberAttackers();
+        doc.NumberDefenders();
+        setUp = std::make_unique<OddsSetUp>(doc);
+    }
+};
+
+/// The run of the given battles on T threads, fought by a fresh copy of this program
+/// (see RunForParent): its timing there, zero when it could not be started or failed.
+Timing RunFresh(int soldiers, int64_t battles, int threads) {
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return RunTimed(setUp, battles, threads);
-    const pid_t child = fork();
-    if (child < 0) {
-        close(pipeEnds[0]);
-        close(pipeEnds[1]);
-        return RunTimed(setUp, battles, threads);
-    }
-    if (child == 0) {
-        close(pipeEnds[0]);
-        const Timing timing = RunTimed(setUp, battles, threads);
-        const bool written = write(pipeEnds[1], &timing, sizeof timing) == sizeof timing;
-        _exit(written ? 0 : 1);
-    }
+    if (pipe(pipeEnds) != 0) return Timing{};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    std::string soldiersArg = std::to_string(soldiers), threadsArg = std::to_string(threads),
+                battlesArg = std::to_string(battles);
+    char program[] = "odds_bench", runArg[] = "--odds-run";
+    char* argv[] = {program, runArg, soldiersArg.data(), threadsArg.data(), battlesArg.data(), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     Timing timing;
-    const bool read = ::read(pipeEnds[0], &timing, sizeof timing) == sizeof timing;
+    std::string printed;
+    char buffer[256];
+    ssize_t n = 0;
+    while (spawned == 0 && (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0) printed.append(buffer, n);
     close(pipeEnds[0]);
+    if (spawned != 0) return Timing{};
     int status = 0;
     waitpid(child, &status, 0);
-    return read && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? timing : Timing{};
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return Timing{};
+    if (std::sscanf(printed.c_str(), "%lf %lf", &timing.seconds, &timing.cpuSeconds) != 2) return Timing{};
+    return timing;
+}
+
+/// The fresh program's side of RunFresh: makes the set-up, runs it once and prints the
+/// wall and processor seconds.
+int RunForParent(int soldiers, int threads, int64_t battles) {
+    const MixedSetUp mixed(soldiers);
+    const Timing timing = RunTimed(*mixed.setUp, battles, threads);
+    std::printf("%.9f %.9f\n", timing.seconds, timing.cpuSeconds);
+    return timing.seconds > 0 ? 0 : 1;
 }
 
 double Median(std::vector<double> values) {
@@ -120,20 +157,15 @@ int PairsFor(int soldiers) { return soldiers <= 100 ? 5 : 3; }
 void BM_OddsRun(benchmark::State& state) {
     const int soldiers = static_cast<int>(state.range(0));
     const int threads = state.range(1) > 0 ? static_cast<int>(state.range(1)) : Cores();
-    CMainDoc doc;
-    doc.MakeContainers();
-    AddSide(*doc.AttackerUnits(), soldiers);
-    AddSide(*doc.DefenderUnits(), soldiers);
-    doc.NumberAttackers();
-    doc.NumberDefenders();
-    const OddsSetUp setUp(doc);
+    const MixedSetUp mixed(soldiers);
+    const OddsSetUp& setUp = *mixed.setUp;
     const int64_t battles = BattlesFor(soldiers);
     std::vector<double> ones, alls, efficiencies, cpuEfficiencies;
     for (auto _ : state) {
         double seconds = 0;
         for (int pair = 0; pair < PairsFor(soldiers); ++pair) {
             const Timing one = RunTimed(setUp, battles, 1);
-            const Timing all = RunApart(setUp, battles, threads);
+            const Timing all = RunFresh(soldiers, battles, threads);
             if (all.seconds <= 0) {
                 state.SkipWithError("the run on many threads failed");
                 return;
@@ -225,3 +257,13 @@ void BM_MageDuel(benchmark::State& state) {
 BENCHMARK(BM_MageDuel)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 5 && std::strcmp(argv[1], "--odds-run") == 0)
+        return RunForParent(std::atoi(argv[2]), std::atoi(argv[3]), std::atoll(argv[4]));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

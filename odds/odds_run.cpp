@@ -1,6 +1,8 @@
 #include "odds/odds_run.h"
 
 #include "odds/odds_setup.h"
+#include "odds/thread_heaps.h"
+#include "odds/worker_placement.h"
 #include "setup/fought_battle.h"
 
 #include <algorithm>
@@ -51,7 +53,7 @@ public:
     Run(const OddsSetUp& setUp, const OddsRequest& request, OddsProgress* progress, int threads, int64_t chunk)
         : setUp(setUp), request(request), progress(progress), chunk(chunk),
           tallies(static_cast<std::size_t>(threads)),
-          sync(threads, Checkpoint{this}) {}
+          sync(threads, Checkpoint{this}), placement(threads) {}
 
     /// Fights battles first..last, checking the precision every PRECISION_BATCH battles.
     void Fight(int64_t firstBattle, int64_t lastBattle, int threads) {
@@ -149,13 +151,32 @@ private:
         }
         while (!finished) {
             if (own && memory && copies)
-                FightBatch(*own, rounds.get(), *tallies[static_cast<std::size_t>(worker)], *memory, *copies);
+                FightBatch(worker, *own, rounds.get(), *tallies[static_cast<std::size_t>(worker)], *memory, *copies);
             sync.arrive_and_wait();
         }
     }
 
-    void FightBatch(const OddsSetUp& own, BattleProgress* rounds, OddsTally& tally, BattleMemory& memory,
-                    BattleCopies& copies) {
+    // A worker on its own processor until it has fought its first chunk of a batch (or
+    // found none left).
+    class Placed {
+    public:
+        Placed(const WorkerPlacement& placement, int worker) : placement(placement) { placement.Start(worker); }
+        Placed(const Placed&) = delete;
+        Placed& operator=(const Placed&) = delete;
+        ~Placed() { Release(); }
+        void Release() {
+            if (on) placement.Release();
+            on = false;
+        }
+
+    private:
+        const WorkerPlacement& placement;
+        bool on = true;
+    };
+
+    void FightBatch(int worker, const OddsSetUp& own, BattleProgress* rounds, OddsTally& tally,
+                    BattleMemory& memory, BattleCopies& copies) {
+        Placed placed(placement, worker);
         while (!stopped.load(std::memory_order_relaxed)) {
             const int64_t from = next.fetch_add(chunk);
             if (from > batchEnd) return;
@@ -182,6 +203,7 @@ private:
                 }
             }
             if (progress) progress->done.fetch_add(to - from + 1, std::memory_order_relaxed);
+            placed.Release();
         }
     }
 
@@ -200,6 +222,7 @@ private:
     // or ran out of memory).
     std::vector<std::unique_ptr<OddsTally>> tallies;
     std::barrier<Checkpoint> sync;
+    const WorkerPlacement placement;
 
     int64_t first = 1;
     int64_t last = 0;
@@ -251,6 +274,7 @@ OddsResult RunOdds(const OddsSetUp& setUp, const OddsRequest& request, OddsProgr
     threads = static_cast<int>(std::clamp<int64_t>(threads, 1, std::min(battles, memoryThreads)));
     const int64_t batch = request.precision > 0 ? std::min(battles, PRECISION_BATCH) : battles;
 
+    PrepareThreadHeaps();
     auto run = std::make_unique<Run>(setUp, request, progress, threads, ChunkFor(batch, threads));
     if (refusal == BattleRefusal::None && last >= first) run->Fight(first, last, threads);
     OddsResult result = run->Result();
