@@ -63,6 +63,9 @@ public:
         next = first;
         std::vector<std::thread> workers;
         int started = 1;
+        // This thread takes its processor before it starts the others: each of them
+        // starts here and moves to its own at once, and none takes this one from it.
+        placement.Start(0);
         try {
             for (; started < threads; ++started) workers.emplace_back([this, t = started] { Work(t); });
         } catch (const std::system_error&) {
