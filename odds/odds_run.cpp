@@ -63,11 +63,15 @@ public:
         next = first;
         std::vector<std::thread> workers;
         int started = 1;
-        // This thread takes its processor before it starts the others: each of them
-        // starts here and moves to its own at once, and none takes this one from it.
+        // This thread takes its processor before it starts the others, and moves each
+        // of them to its own as it starts it (a new thread could otherwise run only
+        // where this one does, and only once this one waits).
         placement.Start(0);
         try {
-            for (; started < threads; ++started) workers.emplace_back([this, t = started] { Work(t); });
+            for (; started < threads; ++started) {
+                workers.emplace_back([this, t = started] { Work(t); });
+                placement.Place(workers.back(), started);
+            }
         } catch (const std::system_error&) {
             // Fewer threads than asked: the others fight their battles, nothing is lost.
             for (int t = started; t < threads; ++t) sync.arrive_and_drop();

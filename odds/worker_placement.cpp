@@ -11,12 +11,12 @@
 namespace {
 
 #if defined(__linux__)
-bool RunOn(const std::vector<int>& cpus) {
+bool RunOn(pthread_t thread, const std::vector<int>& cpus) {
     cpu_set_t set;
     CPU_ZERO(&set);
     for (int cpu : cpus)
         if (cpu >= 0 && cpu < CPU_SETSIZE) CPU_SET(cpu, &set);
-    return pthread_setaffinity_np(pthread_self(), sizeof set, &set) == 0;
+    return pthread_setaffinity_np(thread, sizeof set, &set) == 0;
 }
 #endif
 
@@ -46,14 +46,24 @@ WorkerPlacement::WorkerPlacement(int workers) {
 void WorkerPlacement::Start(int worker) const {
 #if defined(__linux__)
     if (worker >= 0 && static_cast<std::size_t>(worker) < processors.size())
-        RunOn({processors[static_cast<std::size_t>(worker)]});
+        RunOn(pthread_self(), {processors[static_cast<std::size_t>(worker)]});
 #else
+    (void)worker;
+#endif
+}
+
+void WorkerPlacement::Place(std::thread& thread, int worker) const {
+#if defined(__linux__)
+    if (worker >= 0 && static_cast<std::size_t>(worker) < processors.size())
+        RunOn(thread.native_handle(), {processors[static_cast<std::size_t>(worker)]});
+#else
+    (void)thread;
     (void)worker;
 #endif
 }
 
 void WorkerPlacement::Release() const {
 #if defined(__linux__)
-    if (!processors.empty()) RunOn(allowed);
+    if (!processors.empty()) RunOn(pthread_self(), allowed);
 #endif
 }

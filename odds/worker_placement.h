@@ -1,5 +1,6 @@
 #pragma once
 
+#include <thread>
 #include <vector>
 
 // Where the workers of an odds run start. Linux puts a new thread on a processor that
@@ -7,8 +8,8 @@
 // processor, two of them often land on one and share it for tens of milliseconds before
 // the scheduler moves one: a short run on every core lost up to a tenth of its speed that
 // way. So each worker starts its battles on a processor of its own (the run's own thread
-// on the one it is on, taken before it starts the others), and after its first few it
-// may again run wherever it could before: by then each processor holds one worker and nothing moves them, while one that
+// on the one it is on), and after its first few it may again run wherever it could
+// before: by then each processor holds one worker and nothing moves them, while one that
 // other work makes busy later does not hold a worker for good. Elsewhere, or with more
 // workers than processors, the placement does nothing. It changes where battles are
 // fought, never what they give.
@@ -20,6 +21,8 @@ public:
 
     /// Moves the calling thread, the given worker, to its processor.
     void Start(int worker) const;
+    /// Moves a thread just started, the given worker, to its processor.
+    void Place(std::thread& thread, int worker) const;
     /// Lets the calling thread run again on every processor noted.
     void Release() const;
 
