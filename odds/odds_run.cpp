@@ -83,9 +83,17 @@ public:
     OddsResult Result() {
         OddsResult result;
         result.request = request;
-        result.tally = OddsTally(setUp);
-        for (const std::unique_ptr<OddsTally>& t : tallies)
-            if (t) result.tally.Merge(*t);
+        // The workers merged their tallies into one (MergeTallies) unless one of them
+        // ran out of memory.
+        const auto left = std::count_if(tallies.begin(), tallies.end(), [](const auto& t) { return t != nullptr; });
+        if (left == 1) {
+            for (std::unique_ptr<OddsTally>& t : tallies)
+                if (t) result.tally = std::move(*t);
+        } else {
+            result.tally = OddsTally(setUp);
+            for (const std::unique_ptr<OddsTally>& t : tallies)
+                if (t) result.tally.Merge(*t);
+        }
         result.firstBattle = first;
         result.lastBattle = first + result.tally.Battles() - 1;
         result.refusal = refusal;
@@ -160,6 +168,35 @@ private:
             if (own && memory && copies)
                 FightBatch(worker, *own, rounds.get(), *tallies[static_cast<std::size_t>(worker)], *memory, *copies);
             sync.arrive_and_wait();
+        }
+        MergeTallies(static_cast<std::size_t>(worker));
+    }
+
+    // After the last battle the workers merge their tallies in pairs, in rounds that
+    // halve them down to one (four rounds for 15 threads), instead of one thread merging
+    // them all while the others wait: a tally holds a class for every set of surviving
+    // units it saw, hundreds a thread at 1,000 a side, and the thread merging them reads
+    // each from another processor's cache. Every worker goes through every round.
+    void MergeTallies(std::size_t worker) {
+        for (std::size_t step = 1; step < tallies.size(); step *= 2) {
+            if (worker % (2 * step) == 0 && worker + step < tallies.size()) MergeInto(worker, worker + step);
+            sync.arrive_and_wait();
+        }
+    }
+
+    void MergeInto(std::size_t to, std::size_t from) {
+        std::unique_ptr<OddsTally>& mine = tallies[to];
+        std::unique_ptr<OddsTally>& other = tallies[from];
+        if (!other) return;
+        if (!mine) {
+            mine = std::move(other);
+            return;
+        }
+        try {
+            mine->Merge(*other);
+            other.reset();
+        } catch (const std::bad_alloc&) {
+            Stop(BattleRefusal::OutOfMemory, false);
         }
     }
 

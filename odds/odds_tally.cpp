@@ -94,10 +94,16 @@ bool OddsTally::Merge(const OddsTally& other) {
         units[i].left.Merge(other.units[i].left);
         units[i].wipedOut += other.units[i].wipedOut;
     }
+    // Both maps are in key order: one walk along both finds every class, instead of a
+    // search from the top for each (a run on every core merges a dozen tallies of
+    // thousands of classes while its threads wait).
+    auto mine = outcomes.begin();
     for (const auto& [key, count] : other.outcomes) {
-        OutcomeCount& mine = outcomes[key];
-        if (mine.battles == 0 || count.firstBattle < mine.firstBattle) mine.firstBattle = count.firstBattle;
-        mine.battles += count.battles;
+        while (mine != outcomes.end() && mine->first < key) ++mine;
+        if (mine == outcomes.end() || key < mine->first) mine = outcomes.emplace_hint(mine, key, OutcomeCount{});
+        if (mine->second.battles == 0 || count.firstBattle < mine->second.firstBattle)
+            mine->second.firstBattle = count.firstBattle;
+        mine->second.battles += count.battles;
     }
     return true;
 }
