@@ -83,17 +83,7 @@ public:
     OddsResult Result() {
         OddsResult result;
         result.request = request;
-        // The workers merged their tallies into one (MergeTallies) unless one of them
-        // ran out of memory.
-        const auto left = std::count_if(tallies.begin(), tallies.end(), [](const auto& t) { return t != nullptr; });
-        if (left == 1) {
-            for (std::unique_ptr<OddsTally>& t : tallies)
-                if (t) result.tally = std::move(*t);
-        } else {
-            result.tally = OddsTally(setUp);
-            for (const std::unique_ptr<OddsTally>& t : tallies)
-                if (t) result.tally.Merge(*t);
-        }
+        result.tally = handed ? std::move(*handed) : OddsTally(setUp);
         result.firstBattle = first;
         result.lastBattle = first + result.tally.Battles() - 1;
         result.refusal = refusal;
@@ -169,34 +159,32 @@ private:
                 FightBatch(worker, *own, rounds.get(), *tallies[static_cast<std::size_t>(worker)], *memory, *copies);
             sync.arrive_and_wait();
         }
-        MergeTallies(static_cast<std::size_t>(worker));
+        HandOn(std::move(tallies[static_cast<std::size_t>(worker)]));
     }
 
-    // After the last battle the workers merge their tallies in pairs, in rounds that
-    // halve them down to one (four rounds for 15 threads), instead of one thread merging
-    // them all while the others wait: a tally holds a class for every set of surviving
-    // units it saw, hundreds a thread at 1,000 a side, and the thread merging them reads
-    // each from another processor's cache. Every worker goes through every round.
-    void MergeTallies(std::size_t worker) {
-        for (std::size_t step = 1; step < tallies.size(); step *= 2) {
-            if (worker % (2 * step) == 0 && worker + step < tallies.size()) MergeInto(worker, worker + step);
-            sync.arrive_and_wait();
-        }
-    }
-
-    void MergeInto(std::size_t to, std::size_t from) {
-        std::unique_ptr<OddsTally>& mine = tallies[to];
-        std::unique_ptr<OddsTally>& other = tallies[from];
-        if (!other) return;
-        if (!mine) {
-            mine = std::move(other);
-            return;
-        }
-        try {
-            mine->Merge(*other);
-            other.reset();
-        } catch (const std::bad_alloc&) {
-            Stop(BattleRefusal::OutOfMemory, false);
+    // After the last battle each worker hands its tally on: it leaves it for the next
+    // worker to come, or takes the one left there and merges it into its own, and goes
+    // on until it leaves one. The merges run side by side as the workers finish, instead
+    // of one thread merging all the tallies while the others wait (a tally holds a
+    // class for every set of surviving units it saw, hundreds a thread at 1,000 a side),
+    // and the tally left at the end holds every battle.
+    void HandOn(std::unique_ptr<OddsTally> mine) {
+        while (mine) {
+            std::unique_ptr<OddsTally> other;
+            {
+                std::lock_guard<std::mutex> lock(handing);
+                if (!handed) {
+                    handed = std::move(mine);
+                    return;
+                }
+                other = std::move(handed);
+            }
+            try {
+                mine->Merge(*other);
+            } catch (const std::bad_alloc&) {
+                // The run ends refused; what the other tally counted is dropped.
+                Stop(BattleRefusal::OutOfMemory, false);
+            }
         }
     }
 
@@ -263,8 +251,10 @@ private:
     OddsProgress* progress;
     const int64_t chunk;
     // One tally per worker, made by the worker (nullptr for a worker that never started
-    // or ran out of memory).
+    // or ran out of memory), until it hands it on after the last battle.
     std::vector<std::unique_ptr<OddsTally>> tallies;
+    std::mutex handing;
+    std::unique_ptr<OddsTally> handed;  // left by a worker for the next (HandOn)
     std::barrier<Checkpoint> sync;
     const WorkerPlacement placement;
 
