@@ -77,6 +77,7 @@ public:
             for (int t = started; t < threads; ++t) sync.arrive_and_drop();
         }
         Work(0);
+        placement.Release();  // also when this thread fought no battle
         for (std::thread& w : workers) w.join();
     }
 
