@@ -263,9 +263,11 @@ private:
     int64_t last = 0;
     int64_t batchEnd = 0;            // changed only while every worker waits
     bool finished = false;           // likewise
-    std::atomic<int64_t> next{1};
     std::atomic<bool> stopped{false};
-    std::mutex stopping;
+    // The next battle to hand out, taken by every worker for every chunk: alone on its
+    // cache line, so that the fields read along with it stay in every worker's cache.
+    alignas(64) std::atomic<int64_t> next{1};
+    alignas(64) std::mutex stopping;
     BattleRefusal refusal = BattleRefusal::None;
     bool cancelled = false;
 };

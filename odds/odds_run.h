@@ -41,8 +41,11 @@ void ShardRange(int64_t battles, int index, int count, int64_t& first, int64_t& 
 struct OddsProgress {
     std::atomic<int64_t> done{0};     // battles fought so far
     std::atomic<int64_t> planned{0};  // battles the run fights at most
-    std::atomic<bool> cancel{false};  // set to stop the run; the battles being fought stop
-                                      // after the round they are in, and are not counted
+    // Set to stop the run; the battles being fought stop after the round they are in, and
+    // are not counted. Every battle reads it after each round, so it has a cache line of
+    // its own: on the line of `done`, which the workers count into as they go, each read
+    // would wait for the line to come back from another processor.
+    alignas(64) std::atomic<bool> cancel{false};
 };
 
 enum class OddsStop {
