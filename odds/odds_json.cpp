@@ -188,7 +188,7 @@ void Read(const Json& j, OddsReport& r) {
     for (const Json& c : classes) {
         OutcomeKey key;
         key.winner = ReadWinner(Text(c, "winner"));
-        key.survivors.assign(r.units.size(), false);
+        key.survivors.assign(r.units.size());
         const Json& survivors = Field(c, "survivors");
         if (!survivors.is_array()) Bad("a class's survivors are not a list");
         for (const Json& n : survivors) {
@@ -196,7 +196,7 @@ void Read(const Json& j, OddsReport& r) {
                                    ? byNumber.find(static_cast<int32_t>(n.get<int64_t>()))
                                    : byNumber.end();
             if (found == byNumber.end() || !numbersApart) Bad("a class names a unit that did not fight");
-            key.survivors[found->second] = true;
+            key.survivors.Set(found->second);
         }
         OutcomeCount count{Whole(c, "battles", 1, battles), Whole(c, "first_battle", r.firstBattle, r.lastBattle)};
         if (!t.outcomes.emplace(std::move(key), count).second) Bad("a class is listed twice");

@@ -6,6 +6,7 @@
 
 #include "battle/battle.h"
 #include "odds/histogram.h"
+#include "odds/survivor_flags.h"
 
 struct FoughtBattle;
 class OddsSetUp;
@@ -44,7 +45,7 @@ struct UnitTally {
 // in OddsSetUp::Units order).
 struct OutcomeKey {
     BattleWinner winner = BattleWinner::Neither;
-    std::vector<bool> survivors;
+    SurvivorFlags survivors;
 
     auto operator<=>(const OutcomeKey&) const = default;
 };
