@@ -9,10 +9,22 @@ void ShieldList::Append(Shield* shield) {
 }
 
 bool ShieldList::Unlink(Shield* shield) {
+    AListElem* after = AList::NextOf(shield);
     if (!list.Unlink(shield)) return false;
     const int kind = shield->attackKind;
-    if (kind >= 0 && kind < KINDS && strongest[kind] == shield) strongest[kind] = Search(kind);
+    if (kind >= 0 && kind < KINDS && strongest[kind] == shield) strongest[kind] = After(after, *shield);
     return true;
+}
+
+Shield* ShieldList::After(AListElem* after, const Shield& broken) const {
+    // The broken shield was the earliest of the strongest: every shield of its kind before
+    // it is weaker, so the first as strong after it is the strongest now. Shields piled up
+    // round after round are mostly alike, and one is found a few steps on.
+    for (AListElem* e = after; e; e = AList::NextOf(e)) {
+        auto* shield = static_cast<Shield*>(e);
+        if (shield->attackKind == broken.attackKind && shield->strength == broken.strength) return shield;
+    }
+    return Search(broken.attackKind);
 }
 
 void ShieldList::Purge() {

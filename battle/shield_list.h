@@ -36,6 +36,9 @@ private:
 
     /// The strongest shield of the kind, found by walking the list.
     Shield* Search(int kind) const;
+    /// The strongest shield of the broken one's kind once it left the list, where after
+    /// was the shield that followed it.
+    Shield* After(AListElem* after, const Shield& broken) const;
 
     AList list;  // of Shield
     Shield* strongest[KINDS] = {};
