@@ -9,6 +9,9 @@
 // its castings walk the slots.
 class SpecialSoldiers {
 public:
+    // Enough for the mages of armies of tens of thousands (1 KiB in the army).
+    static constexpr int MOST = 256;
+
     /// Notes the count soldiers from roster index first on.
     void Note(uint32_t first, int count) {
         if (!complete) return;
@@ -31,8 +34,9 @@ public:
     const uint32_t* end() const { return indices + noted; }
 
 private:
-    static constexpr int MOST = 16;
-    uint32_t indices[MOST] = {};
+    // Only the noted indices are ever read, so the rest are left as they are rather than
+    // cleared for every army.
+    uint32_t indices[MOST];
     int noted = 0;
     bool complete = true;
 };
