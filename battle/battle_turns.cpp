@@ -31,8 +31,10 @@ struct Side {
 
 void Battle::Turns(Army& first, Army& second, bool bothAct) {
     RandomDraws draws(random);
-    Side a(first);
-    Side b(second);
+    // Both sides side by side, so that the acting one is found by its index alone.
+    Side sides[2] = {Side(first), Side(second)};
+    Side& a = sides[0];
+    Side& b = sides[1];
     int64_t attacks = attacksMade;
     auto put = [&] {
         draws.Put();
@@ -91,10 +93,9 @@ void Battle::Turns(Army& first, Army& second, bool bothAct) {
             const int g = static_cast<int>(draws.Below(static_cast<uint32_t>(waitingA + waitingB)));
             // Picked by index rather than by a branch: which side acts is a toss-up that no
             // guess gets right more often than not.
-            Side* const sides[2] = {&a, &b};
             const int second = g >= waitingA;
-            enemy = sides[1 - second];
-            left = turn(*sides[second], g - (second ? waitingA : 0));
+            enemy = &sides[1 - second];
+            left = turn(sides[second], g - (second ? waitingA : 0));
             continue;
         }
         --left;
