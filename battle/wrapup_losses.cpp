@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,10 @@
 #include "rules/rules.h"
 
 namespace {
+
+// A winner with up to this many living soldiers shares out the odd pieces through a table
+// of their units on the stack (FinishWinner).
+constexpr size_t SMALL_WINNER = 1024;
 
 /// The same as count calls of items.AddNum(type, share), share above 0, followed by
 /// pieces calls of items.AddNum(type, 1): one addition, unless the amount held is below
@@ -125,6 +130,16 @@ void Army::FinishWinner(Battle& battle, const SpoilList& spoils) {
             living[static_cast<size_t>(all[g].unitIndex)] += end - all[g].first;
         }
         for (int slot = n; slot < Total(); ++slot) --living[static_cast<size_t>(GroupAt(slot).unitIndex)];
+        // The unit each piece goes to is that of a living soldier drawn at random. A small
+        // winner finds it in a table on the stack of every living soldier's unit, taken
+        // once: a piece is then its draw and one look, instead of three lookups (the
+        // slot's soldier, his group, its unit) that wait on the draw. A larger winner
+        // looks them up piece by piece.
+        std::array<uint16_t, SMALL_WINNER> unitOf;
+        const bool small = static_cast<size_t>(n) <= SMALL_WINNER && units.size() <= size_t{UINT16_MAX} + 1;
+        if (small)
+            for (int slot = 0; slot < n; ++slot)
+                unitOf[static_cast<size_t>(slot)] = static_cast<uint16_t>(GroupAt(slot).unitIndex);
         for (const SpoilList::Entry& entry : spoils) {
             const int type = entry.type;
             const int amount = entry.num;
@@ -135,8 +150,8 @@ void Army::FinishWinner(Battle& battle, const SpoilList& spoils) {
             // they touch only its entry of the type, whatever the others get between them.
             pieces.assign(units.size(), 0);
             for (int left = amount % n; left > 0; --left) {
-                const int slot = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(n)));
-                ++pieces[static_cast<size_t>(GroupAt(slot).unitIndex)];
+                const uint32_t slot = RandomBelow(random, static_cast<uint32_t>(n));
+                ++pieces[small ? unitOf[slot] : static_cast<size_t>(GroupAt(static_cast<int>(slot)).unitIndex)];
             }
             for (size_t u = 0; u < units.size(); ++u) {
                 const int64_t shares = share >= 1 ? living[u] : 0;
