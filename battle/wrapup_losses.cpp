@@ -51,8 +51,7 @@ void AddShares(ItemList& items, int type, int share, int64_t count, int64_t piec
 // his race and his unit's skill days, which no returned item is, and each man who
 // leaves takes the same share whatever his race, so the units end exactly as if each
 // had left in his turn.
-template <typename BeforeDead>
-void Army::SendHome(BeforeDead beforeDead) {
+void Army::SendHome() {
     const int total = Total();
     const int alive = Alive();
     const std::vector<SoldierGroups::Group>& all = groups.All();
@@ -64,11 +63,7 @@ void Army::SendHome(BeforeDead beforeDead) {
     for (int slot = 0; slot < total; ++slot)
         returns.Give(groups.GroupOf(zones.IndexAt(slot)), spares);
     returns.Finish(groups);
-    for (int slot = alive; slot < total; ++slot) {
-        const uint32_t group = groups.GroupOf(zones.IndexAt(slot));
-        beforeDead(all[group]);
-        ++dead[group];
-    }
+    for (int slot = alive; slot < total; ++slot) ++dead[groups.GroupOf(zones.IndexAt(slot))];
     // Groups of one race of one unit built one after another leave together: count
     // figures leaving in one step are the same as one at a time.
     for (size_t g = 0; g < all.size();) {
@@ -159,18 +154,35 @@ void Army::FinishWinner(Battle& battle, const SpoilList& spoils) {
             }
         }
     }
-    SendHome([](const SoldierGroups::Group&) {});
+    SendHome();
 }
 
 void Army::FinishLoser(Battle& battle, SpoilList& spoils) {
     WriteLosses(battle);
-    // Only slain wild monsters leave treasure; controlled ones do not.
-    SendHome([&](const SoldierGroups::Group& dead) {
-        if (dead.wild) AddMonsterSpoils(spoils, dead.race);
-    });
+    // Only slain wild monsters leave treasure, one after another in the order they lie;
+    // controlled ones do not. Sending home draws nothing, so the treasure comes first.
+    // Wild monsters and men lie mixed among the dead: the wild are picked out of each
+    // stretch of the dead into a list without a branch for each of the dead, which
+    // would go either way at random.
+    const std::vector<SoldierGroups::Group>& all = groups.All();
+    if (std::any_of(all.begin(), all.end(), [](const SoldierGroups::Group& g) { return g.wild; })) {
+        constexpr int STRETCH = 256;
+        std::array<int, STRETCH> races;
+        for (int first = Alive(); first < Total(); first += STRETCH) {
+            const int end = std::min(Total(), first + STRETCH);
+            size_t wild = 0;
+            for (int slot = first; slot < end; ++slot) {
+                const SoldierGroups::Group& dead = GroupAt(slot);
+                races[wild] = dead.race;
+                wild += dead.wild;
+            }
+            for (size_t k = 0; k < wild; ++k) AddMonsterSpoils(spoils, races[k]);
+        }
+    }
+    SendHome();
 }
 
 void Army::FinishDraw(Battle& battle) {
     WriteLosses(battle);
-    SendHome([](const SoldierGroups::Group&) {});
+    SendHome();
 }
