@@ -63,7 +63,15 @@ void Army::SendHome() {
     for (int slot = 0; slot < total; ++slot)
         returns.Give(groups.GroupOf(zones.IndexAt(slot)), spares);
     returns.Finish(groups);
-    for (int slot = alive; slot < total; ++slot) ++dead[groups.GroupOf(zones.IndexAt(slot))];
+    // Each group's dead, counted among the dead, or when fewer live (a loser's army), as
+    // its soldiers less its living.
+    if (alive < total - alive) {
+        for (int slot = 0; slot < alive; ++slot) --dead[groups.GroupOf(zones.IndexAt(slot))];
+        for (size_t g = 0; g < all.size(); ++g)
+            dead[g] += static_cast<int>((g + 1 < all.size() ? all[g + 1].first : groups.Joined()) - all[g].first);
+    } else {
+        for (int slot = alive; slot < total; ++slot) ++dead[groups.GroupOf(zones.IndexAt(slot))];
+    }
     // Groups of one race of one unit built one after another leave together: count
     // figures leaving in one step are the same as one at a time.
     for (size_t g = 0; g < all.size();) {
