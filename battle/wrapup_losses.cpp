@@ -60,8 +60,8 @@ void Army::SendHome() {
     GroupReturns& returns = room->returns;
     ItemSpares* spares = memory ? &memory->Spares() : nullptr;
     returns.Start(groups, roster);
-    for (int slot = 0; slot < total; ++slot)
-        returns.Give(groups.GroupOf(zones.IndexAt(slot)), spares);
+    if (returns.GiveAlone(groups, spares))
+        for (int slot = 0; slot < total; ++slot) returns.Give(groups.GroupOf(zones.IndexAt(slot)), spares);
     returns.Finish(groups);
     // Each group's dead, counted among the dead, or when fewer live (a loser's army), as
     // its soldiers less its living.
