@@ -160,10 +160,9 @@ private:
     /// One attack on a chosen target; true when it struck home.
     bool Strike(int slot, int kind, int level, int flags, int weaponClass, int effect,
                 int mountedTargetBonus);
-    /// Every soldier hands back his equipment and the dead leave their units (after
-    /// beforeDead has seen the group of each of them); the army is left empty.
-    template <typename BeforeDead>
-    void SendHome(BeforeDead beforeDead);
+    /// Every soldier hands back his equipment and the dead leave their units; the army
+    /// is left empty.
+    void SendHome();
     /// The item types a slain monster may leave of the kinds, in row order, special items
     /// excluded; worked out once for each kinds asked and kept in the room.
     const std::vector<int>& SpoilTypes(int kinds);

@@ -21,6 +21,17 @@ void GroupReturns::Start(const SoldierGroups& groups, const SoldierRoster& roste
     kits.assign(groups.All().size(), Kit{});
     returns.clear();
     tallies.clear();
+    // Which groups are alone in their unit: unitTallies holds each unit's first group
+    // for a moment.
+    unitTallies.assign(groups.Units().size(), NONE);
+    for (size_t g = 0; g < kits.size(); ++g) {
+        uint32_t& first = unitTallies[static_cast<size_t>(groups.All()[g].unitIndex)];
+        kits[g].alone = first == NONE;
+        if (first == NONE)
+            first = static_cast<uint32_t>(g);
+        else
+            kits[first].alone = false;
+    }
     unitTallies.assign(groups.Units().size(), NONE);
     for (size_t g = 0; g < kits.size(); ++g) {
         const SoldierGroups::Group& group = groups.All()[g];
@@ -40,6 +51,23 @@ void GroupReturns::Start(const SoldierGroups& groups, const SoldierRoster& roste
         kit.end = static_cast<uint32_t>(returns.size());
         kit.settled = kit.begin == kit.end;
     }
+}
+
+bool GroupReturns::GiveAlone(const SoldierGroups& groups, ItemSpares* spares) {
+    const std::vector<SoldierGroups::Group>& all = groups.All();
+    bool inTurn = false;
+    for (size_t g = 0; g < kits.size(); ++g) {
+        Kit& kit = kits[g];
+        if (!kit.alone) {
+            inTurn = true;
+            continue;
+        }
+        const uint32_t end = g + 1 < all.size() ? all[g + 1].first : groups.Joined();
+        const int64_t soldiers = int64_t{end - all[g].first};
+        while (!kit.settled && kit.inFull < soldiers) GiveInFull(kit, spares);
+        kit.settled = true;
+    }
+    return inTurn;
 }
 
 void GroupReturns::GiveInFull(Kit& kit, ItemSpares* spares) {

@@ -21,10 +21,20 @@ class Unit;
 // gives back has such an entry, its soldiers need not be visited at all: every soldier
 // gives back once, so those not given in full are the group's soldiers less those given
 // in full, counted at the end.
+//
+// The soldiers of a group give back alike, and what one gives touches only his unit's
+// list: so the soldiers of a group alone in its unit (the most common, a unit equipped
+// alike) give back the same whenever they do, and they give all at once (GiveAlone).
+// Only groups of units with several must give in the order their soldiers stand, since
+// each of them may add entries to the same list.
 class GroupReturns {
 public:
     /// Notes what a soldier of each group gives back, none given yet.
     void Start(const SoldierGroups& groups, const SoldierRoster& roster);
+    /// The soldiers of each group alone in its unit give back what they carry (entries
+    /// made from the spares, if any), and Give leaves those groups alone from now on;
+    /// returns whether some unit has several groups, whose soldiers give in turn.
+    bool GiveAlone(const SoldierGroups& groups, ItemSpares* spares);
     /// One soldier of the group gives back what he carries (entries made from the
     /// spares, if any).
     void Give(uint32_t group, ItemSpares* spares) {
@@ -58,7 +68,9 @@ private:
         uint32_t begin = 0;  // its returns, in their order
         uint32_t end = 0;
         int64_t inFull = 0;    // soldiers given in full
-        bool settled = false;  // every tally of its returns has its entry
+        bool settled = false;  // every tally of its returns has its entry, or (alone)
+                               // every soldier has given back
+        bool alone = false;    // the only group of its unit
     };
 
     void GiveInFull(Kit& kit, ItemSpares* spares);

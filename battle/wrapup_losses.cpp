@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,10 @@
 #include "rules/rules.h"
 
 namespace {
+
+// A winner with up to this many living soldiers shares out the odd pieces through a table
+// of their units on the stack (FinishWinner).
+constexpr size_t SMALL_WINNER = 1024;
 
 /// The same as count calls of items.AddNum(type, share), share above 0, followed by
 /// pieces calls of items.AddNum(type, 1): one addition, unless the amount held is below
@@ -46,8 +51,7 @@ void AddShares(ItemList& items, int type, int share, int64_t count, int64_t piec
 // his race and his unit's skill days, which no returned item is, and each man who
 // leaves takes the same share whatever his race, so the units end exactly as if each
 // had left in his turn.
-template <typename BeforeDead>
-void Army::SendHome(BeforeDead beforeDead) {
+void Army::SendHome() {
     const int total = Total();
     const int alive = Alive();
     const std::vector<SoldierGroups::Group>& all = groups.All();
@@ -56,13 +60,17 @@ void Army::SendHome(BeforeDead beforeDead) {
     GroupReturns& returns = room->returns;
     ItemSpares* spares = memory ? &memory->Spares() : nullptr;
     returns.Start(groups, roster);
-    for (int slot = 0; slot < total; ++slot)
-        returns.Give(groups.GroupOf(zones.IndexAt(slot)), spares);
+    if (returns.GiveAlone(groups, spares))
+        for (int slot = 0; slot < total; ++slot) returns.Give(groups.GroupOf(zones.IndexAt(slot)), spares);
     returns.Finish(groups);
-    for (int slot = alive; slot < total; ++slot) {
-        const uint32_t group = groups.GroupOf(zones.IndexAt(slot));
-        beforeDead(all[group]);
-        ++dead[group];
+    // Each group's dead, counted among the dead, or when fewer live (a loser's army), as
+    // its soldiers less its living.
+    if (alive < total - alive) {
+        for (int slot = 0; slot < alive; ++slot) --dead[groups.GroupOf(zones.IndexAt(slot))];
+        for (size_t g = 0; g < all.size(); ++g)
+            dead[g] += static_cast<int>((g + 1 < all.size() ? all[g + 1].first : groups.Joined()) - all[g].first);
+    } else {
+        for (int slot = alive; slot < total; ++slot) ++dead[groups.GroupOf(zones.IndexAt(slot))];
     }
     // Groups of one race of one unit built one after another leave together: count
     // figures leaving in one step are the same as one at a time.
@@ -125,6 +133,16 @@ void Army::FinishWinner(Battle& battle, const SpoilList& spoils) {
             living[static_cast<size_t>(all[g].unitIndex)] += end - all[g].first;
         }
         for (int slot = n; slot < Total(); ++slot) --living[static_cast<size_t>(GroupAt(slot).unitIndex)];
+        // The unit each piece goes to is that of a living soldier drawn at random. A small
+        // winner finds it in a table on the stack of every living soldier's unit, taken
+        // once: a piece is then its draw and one look, instead of three lookups (the
+        // slot's soldier, his group, its unit) that wait on the draw. A larger winner
+        // looks them up piece by piece.
+        std::array<uint16_t, SMALL_WINNER> unitOf;
+        const bool small = static_cast<size_t>(n) <= SMALL_WINNER && units.size() <= size_t{UINT16_MAX} + 1;
+        if (small)
+            for (int slot = 0; slot < n; ++slot)
+                unitOf[static_cast<size_t>(slot)] = static_cast<uint16_t>(GroupAt(slot).unitIndex);
         for (const SpoilList::Entry& entry : spoils) {
             const int type = entry.type;
             const int amount = entry.num;
@@ -135,8 +153,8 @@ void Army::FinishWinner(Battle& battle, const SpoilList& spoils) {
             // they touch only its entry of the type, whatever the others get between them.
             pieces.assign(units.size(), 0);
             for (int left = amount % n; left > 0; --left) {
-                const int slot = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(n)));
-                ++pieces[static_cast<size_t>(GroupAt(slot).unitIndex)];
+                const uint32_t slot = RandomBelow(random, static_cast<uint32_t>(n));
+                ++pieces[small ? unitOf[slot] : static_cast<size_t>(GroupAt(static_cast<int>(slot)).unitIndex)];
             }
             for (size_t u = 0; u < units.size(); ++u) {
                 const int64_t shares = share >= 1 ? living[u] : 0;
@@ -144,18 +162,35 @@ void Army::FinishWinner(Battle& battle, const SpoilList& spoils) {
             }
         }
     }
-    SendHome([](const SoldierGroups::Group&) {});
+    SendHome();
 }
 
 void Army::FinishLoser(Battle& battle, SpoilList& spoils) {
     WriteLosses(battle);
-    // Only slain wild monsters leave treasure; controlled ones do not.
-    SendHome([&](const SoldierGroups::Group& dead) {
-        if (dead.wild) AddMonsterSpoils(spoils, dead.race);
-    });
+    // Only slain wild monsters leave treasure, one after another in the order they lie;
+    // controlled ones do not. Sending home draws nothing, so the treasure comes first.
+    // Wild monsters and men lie mixed among the dead: the wild are picked out of each
+    // stretch of the dead into a list without a branch for each of the dead, which
+    // would go either way at random.
+    const std::vector<SoldierGroups::Group>& all = groups.All();
+    if (std::any_of(all.begin(), all.end(), [](const SoldierGroups::Group& g) { return g.wild; })) {
+        constexpr int STRETCH = 256;
+        std::array<int, STRETCH> races;
+        for (int first = Alive(); first < Total(); first += STRETCH) {
+            const int end = std::min(Total(), first + STRETCH);
+            size_t wild = 0;
+            for (int slot = first; slot < end; ++slot) {
+                const SoldierGroups::Group& dead = GroupAt(slot);
+                races[wild] = dead.race;
+                wild += dead.wild;
+            }
+            for (size_t k = 0; k < wild; ++k) AddMonsterSpoils(spoils, races[k]);
+        }
+    }
+    SendHome();
 }
 
 void Army::FinishDraw(Battle& battle) {
     WriteLosses(battle);
-    SendHome([](const SoldierGroups::Group&) {});
+    SendHome();
 }

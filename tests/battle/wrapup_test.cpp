@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/soldier.h"
@@ -216,4 +219,66 @@ TEST(FinishDraw, WritesLossesAndSendsEveryoneHome) {
     EXPECT_EQ(guard.GetItem(I_HORSE), 3);
     EXPECT_EQ(guard.GetItem(I_VIKING), 2);
     EXPECT_EQ(army.Alive(), 0) << "the soldiers are gone";
+}
+
+// What the soldiers hand back reaches their units' lists as if each soldier gave back in
+// turn, in the order they stand, one item at a time: a unit equipped alike, an entry
+// below 0 that the returns carry through 0 (the men took from a later entry of the type),
+// and two groups of one unit whose new entries come back in the order their first
+// soldier stands.
+TEST(FinishDraw, EquipmentComesBackAsIfEachSoldierGaveInTurn) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::pair<int, int>>> units;  // each unit's entries, in order
+        int kills;                                            // of the soldier in slot 0
+    };
+    // Men find their unit's entries alike (and are built as copies of the first) only
+    // while each holds more than a few: the units below are large enough for that.
+    const Case cases[] = {
+        {"a unit equipped alike", {{{I_VIKING, 8}, {I_SWORD, 8}, {I_CHAIN_ARMOR, 8}}}, 1},
+        {"an entry below 0 carried through 0", {{{I_VIKING, 8}, {I_SWORD, -2}, {I_SWORD, 8}}}, 0},
+        {"an entry below 0 still below", {{{I_VIKING, 8}, {I_SWORD, -20}, {I_SWORD, 8}}}, 1},
+        {"two groups of one unit", {{{I_VIKING, 16}, {I_SWORD, 8}, {I_SPEAR, 8}}}, 1},
+        {"a few men, each built in full", {{{I_VIKING, 3}, {I_SWORD, 2}, {I_SPEAR, 1}}}, 1},
+        {"two units, one of two groups",
+         {{{I_VIKING, 8}, {I_SWORD, 8}}, {{I_VIKING, 12}, {I_AXE, 6}, {I_SPEAR, 6}}},
+         3},
+    };
+    for (const Case& c : cases) {
+        OneSide side;
+        std::vector<Unit*> units;
+        for (size_t u = 0; u < c.units.size(); ++u) {
+            auto unit = MakeUnit("Guard", 20 + static_cast<int>(u), {});
+            // Appended as they are, so that a type may have two entries.
+            for (auto [type, num] : c.units[u]) unit->items.Append(new Item(type, num));
+            units.push_back(&side.sides.Attacker(std::move(unit)));
+        }
+        Army& army = side.Build();
+        for (int k = 0; k < c.kills; ++k) army.Kill(0);
+        // Each soldier in turn, in the order they stand, then the dead leave.
+        std::vector<std::unique_ptr<ItemList>> expected;
+        for (Unit* unit : units) {
+            expected.push_back(std::make_unique<ItemList>());
+            expected.back()->CopyFrom(unit->items);
+        }
+        auto listOf = [&](const Unit& unit) -> ItemList& {
+            for (size_t u = 0; u < units.size(); ++u)
+                if (units[u] == &unit) return *expected[u];
+            throw std::logic_error("a soldier of no unit");
+        };
+        for (int slot = 0; slot < army.Total(); ++slot) {
+            const Soldier& s = army.SoldierAt(slot);
+            s.ForEachReturn([&](int type, int amount) { listOf(s.unit).AddNum(type, amount); });
+        }
+        for (int slot = army.Alive(); slot < army.Total(); ++slot)
+            listOf(army.SoldierAt(slot).unit).AddNum(army.SoldierAt(slot).race, -1);
+        army.FinishDraw(side.battle);
+
+        for (size_t u = 0; u < units.size(); ++u) {
+            std::vector<std::pair<int, int>> got, want;
+            for (const Item* i = units[u]->items.First(); i; i = ItemList::Next(i)) got.emplace_back(i->type, i->num);
+            for (const Item* i = expected[u]->First(); i; i = ItemList::Next(i)) want.emplace_back(i->type, i->num);
+            EXPECT_EQ(got, want) << c.name << ", unit " << u;
+        }
+    }
 }
