@@ -54,7 +54,6 @@ void GroupReturns::Start(const SoldierGroups& groups, const SoldierRoster& roste
 }
 
 bool GroupReturns::GiveAlone(const SoldierGroups& groups, ItemSpares* spares) {
-    const std::vector<SoldierGroups::Group>& all = groups.All();
     bool inTurn = false;
     for (size_t g = 0; g < kits.size(); ++g) {
         Kit& kit = kits[g];
@@ -62,8 +61,7 @@ bool GroupReturns::GiveAlone(const SoldierGroups& groups, ItemSpares* spares) {
             inTurn = true;
             continue;
         }
-        const uint32_t end = g + 1 < all.size() ? all[g + 1].first : groups.Joined();
-        const int64_t soldiers = int64_t{end - all[g].first};
+        const int64_t soldiers = groups.Size(g);
         while (!kit.settled && kit.inFull < soldiers) GiveInFull(kit, spares);
         kit.settled = true;
     }
@@ -87,12 +85,10 @@ void GroupReturns::GiveInFull(Kit& kit, ItemSpares* spares) {
 }
 
 void GroupReturns::Finish(const SoldierGroups& groups) {
-    const std::vector<SoldierGroups::Group>& all = groups.All();
     for (size_t g = 0; g < kits.size(); ++g) {
         const Kit& kit = kits[g];
         // Each group holds the soldiers built from its first to the next group's first.
-        const uint32_t end = g + 1 < all.size() ? all[g + 1].first : groups.Joined();
-        const int64_t counted = int64_t{end - all[g].first} - kit.inFull;
+        const int64_t counted = int64_t{groups.Size(g)} - kit.inFull;
         if (counted == 0) continue;
         for (uint32_t r = kit.begin; r < kit.end; ++r)
             tallies[returns[r].tally].counted += counted * returns[r].amount;

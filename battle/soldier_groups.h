@@ -59,6 +59,11 @@ public:
     const Group& operator[](uint32_t group) const { return groups[group]; }
     /// Every group, in the order built.
     const std::vector<Group>& All() const { return groups; }
+    /// The soldiers of the group: those built from its first to the next group's first.
+    uint32_t Size(size_t group) const {
+        const uint32_t end = group + 1 < groups.size() ? groups[group + 1].first : Joined();
+        return end - groups[group].first;
+    }
     /// Each unit that brought soldiers, once, in the order built.
     const std::vector<Unit*>& Units() const { return units; }
     /// The bytes of the room taken for the lists.

@@ -67,8 +67,7 @@ void Army::SendHome() {
     // its soldiers less its living.
     if (alive < total - alive) {
         for (int slot = 0; slot < alive; ++slot) --dead[groups.GroupOf(zones.IndexAt(slot))];
-        for (size_t g = 0; g < all.size(); ++g)
-            dead[g] += static_cast<int>((g + 1 < all.size() ? all[g + 1].first : groups.Joined()) - all[g].first);
+        for (size_t g = 0; g < all.size(); ++g) dead[g] += static_cast<int>(groups.Size(g));
     } else {
         for (int slot = alive; slot < total; ++slot) ++dead[groups.GroupOf(zones.IndexAt(slot))];
     }
@@ -124,14 +123,11 @@ void Army::FinishWinner(Battle& battle, const SpoilList& spoils) {
         std::vector<int64_t>& living = room->living;
         living.assign(units.size(), 0);
         std::vector<int64_t>& pieces = room->pieces;  // of the spoil being shared out, by unit
-        // Each group holds the soldiers built from its first to the next group's first;
-        // the dead, fewer than the living of a winner, are taken off.
         ItemSpares* spares = memory ? &memory->Spares() : nullptr;
         const std::vector<SoldierGroups::Group>& all = groups.All();
-        for (size_t g = 0; g < all.size(); ++g) {
-            const uint32_t end = g + 1 < all.size() ? all[g + 1].first : static_cast<uint32_t>(Total());
-            living[static_cast<size_t>(all[g].unitIndex)] += end - all[g].first;
-        }
+        // Each unit's living: its groups' soldiers, less the dead (fewer than the living
+        // of a winner).
+        for (size_t g = 0; g < all.size(); ++g) living[static_cast<size_t>(all[g].unitIndex)] += groups.Size(g);
         for (int slot = n; slot < Total(); ++slot) --living[static_cast<size_t>(GroupAt(slot).unitIndex)];
         // The unit each piece goes to is that of a living soldier drawn at random. A small
         // winner finds it in a table on the stack of every living soldier's unit, taken
