@@ -1,5 +1,6 @@
 #include "battle/battle.h"
 
+#include <array>
 #include <cassert>
 #include <cstdint>
 
@@ -61,9 +62,27 @@ const ShieldSpecial* Cast(Army& army, Soldier& caster, uint32_t index, int slot)
 }  // namespace
 
 void Battle::CastShields(Army& army) {
-    if (keepsText || !army.Specials().Complete()) {
-        // The lines name the casters in the order they stand (and an army with many
-        // specials noted none).
+    if (keepsText && army.Specials().Complete()) {
+        // The lines name the casters in the order they stand. The living among the noted
+        // casters are counted first; casters mostly stand behind, in the last slots of
+        // the living, so the slots are walked from the last living one down until all
+        // are found, and the casters then cast first slot first.
+        int casters = 0;
+        for (const uint32_t index : army.Specials()) casters += army.Built(static_cast<int>(index)).hits > 0;
+        std::array<int, SpecialSoldiers::MOST> at;
+        int found = 0;
+        for (int slot = army.Alive() - 1; slot >= 0 && found < casters; --slot)
+            if (army.RecordAt(slot).flags & SoldierRecord::SPECIAL) at[static_cast<size_t>(found++)] = slot;
+        while (found > 0) {
+            const int slot = at[static_cast<size_t>(--found)];
+            Soldier& caster = army.SoldierAt(slot);
+            if (const ShieldSpecial* row = Cast(army, caster, army.Zones().IndexAt(slot), slot))
+                AddLine(NameOf(caster), " casts ", row->name, ".");
+        }
+        return;
+    }
+    if (keepsText) {
+        // An army with more specials than are noted: every slot is looked at.
         for (int slot = 0; slot < army.Alive(); ++slot) {
             // Most soldiers have no special: their records say so, without touching them.
             const SoldierRecord& record = army.RecordAt(slot);

@@ -93,12 +93,35 @@ void Army::WriteLosses(Battle& battle) {
 
     // Each unit that lost someone once, in the order its first dead lies; once every
     // unit has been named the rest of the dead can name no other.
+    const std::vector<Unit*>& units = groups.Units();
+    if (units.size() <= 64) {
+        // The units are first found, marked in a word of bits, and named after.
+        const uint64_t all = units.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << units.size()) - 1;
+        uint64_t seen = 0;
+        std::array<int, 64> named;
+        size_t count = 0;
+        for (int slot = Alive(); slot < Total() && seen != all; ++slot) {
+            const int unit = GroupAt(slot).unitIndex;
+            const uint64_t bit = uint64_t{1} << unit;
+            if (seen & bit) continue;
+            seen |= bit;
+            named[count++] = unit;
+        }
+        battle.WriteLine([&](TextOut& line) {
+            line += "Damaged units: ";
+            for (size_t k = 0; k < count; ++k) {
+                if (k > 0) line += ", ";
+                AppendText(line, units[static_cast<size_t>(named[k])]->number);
+            }
+            line += '.';
+        });
+        return;
+    }
     battle.WriteLine([&](TextOut& line) {
         line += "Damaged units: ";
-        const size_t units = groups.Units().size();
-        std::vector<char> seen(units, 0);
+        std::vector<char> seen(units.size(), 0);
         size_t named = 0;
-        for (int slot = Alive(); slot < Total() && named < units; ++slot) {
+        for (int slot = Alive(); slot < Total() && named < units.size(); ++slot) {
             const SoldierGroups::Group& group = GroupAt(slot);
             if (seen[static_cast<size_t>(group.unitIndex)]) continue;
             seen[static_cast<size_t>(group.unitIndex)] = 1;
