@@ -60,9 +60,9 @@ void Battle::WriteReport(TextBuffer& buffer) const {
     }
     // Without indentation a line that fits the width is written as it stands, followed by
     // its LF: each run of such lines is copied at once, and only longer lines are wrapped.
+    constexpr size_t width = WRAP_WIDTH;
     int32_t run = 0;  // the first line of the run not yet written
-    for (int32_t i = 0; i < lines.Count(); ++i) {
-        if (lines[i].size() <= static_cast<size_t>(WRAP_WIDTH)) continue;
+    for (int32_t i = lines.NextLonger(0, width); i < lines.Count(); i = lines.NextLonger(i + 1, width)) {
         buffer.WriteLines(lines.Run(run, i));
         buffer.WriteWrapped(lines[i]);
         run = i + 1;

@@ -36,6 +36,16 @@ public:
         const size_t begin = Begin(first);
         return text.View().substr(begin, Begin(last) - begin);
     }
+    /// The first line from line first on (0 <= first <= Count()) that is longer than width
+    /// characters, or Count() when none is; found from the line ends alone.
+    int32_t NextLonger(int32_t first, size_t width) const {
+        size_t begin = Begin(first);
+        for (size_t i = static_cast<size_t>(first); i < ends.size(); ++i) {
+            if (ends[i] - begin > width) return static_cast<int32_t>(i);
+            begin = ends[i] + 1;
+        }
+        return Count();
+    }
     /// Number of characters of all lines, their LFs included.
     size_t Bytes() const { return text.Size(); }
 

@@ -46,6 +46,22 @@ public:
         end = std::to_chars(end, end + DIGITS, number).ptr;
     }
 
+    /// A piece of known greatest length written in place: Room(n) gives where the next
+    /// characters go, with room for n of them, and Commit takes the end of those written
+    /// (at most n); nothing else may change the text between the two. The end of the text
+    /// stays in a register while the piece is written, instead of being stored and read
+    /// back after every character (a character written may alias it).
+    char* Room(size_t n) {
+        Reserve(n);
+        return end;
+    }
+    void Commit(char* written) { end = written; }
+    /// Copies the characters to `to`, which has room for them; returns the end of the copy.
+    static char* Put(char* to, std::string_view text) {
+        Copy(to, text.data(), text.size());
+        return to + text.size();
+    }
+
     /// The characters so far, valid until the next change.
     std::string_view View() const { return {storage.get(), Size()}; }
     /// Number of characters so far.

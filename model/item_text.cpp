@@ -1,5 +1,9 @@
 #include "model/item.h"
 
+#include <array>
+#include <charconv>
+#include <string_view>
+
 #include "core/text_append.h"
 
 #include "rules/item_types.h"
@@ -12,22 +16,50 @@ AString ItemName(int type, int count) {
     return AString(text.View());
 }
 
+namespace {
+
+// The words of an item as texts of known length.
+struct ItemWords {
+    std::string_view name;
+    std::string_view plural;
+    std::string_view abbr;
+};
+
+// Taken once from the item table, which holds them as C strings, and never changed
+// after: safe on every thread. A battle's opening lines name some thirty items.
+const std::array<ItemWords, ITEM_COUNT>& Words() {
+    static const std::array<ItemWords, ITEM_COUNT> words = [] {
+        auto view = [](const char* text) { return text ? std::string_view(text) : std::string_view(); };
+        std::array<ItemWords, ITEM_COUNT> made;
+        for (int row = 0; row < ITEM_COUNT; ++row)
+            made[static_cast<size_t>(row)] = {view(ItemTypes[row].name), view(ItemTypes[row].plural),
+                                              view(ItemTypes[row].abbr)};
+        return made;
+    }();
+    return words;
+}
+
+}  // namespace
+
 void AppendItemName(TextOut& out, int type, int count) {
-    const ItemType* it = ItemTypeAt(type);
-    if (!it) return;
-    if (count == 1) {
-        AppendText(out, it->name);
-    } else if (count == -1) {
-        out += "unlimited ";
-        AppendText(out, it->plural);
-    } else {
-        AppendText(out, count);
-        out += ' ';
-        AppendText(out, it->plural);
+    if (!ValidItem(type)) return;
+    const ItemWords& words = Words()[static_cast<size_t>(type)];
+    const std::string_view word = count == 1 ? words.name : words.plural;
+    // The whole name in one piece: "unlimited " or the amount and a space (at most 12
+    // characters), the word, then the abbreviation in brackets.
+    constexpr size_t AMOUNT = 12;
+    char* to = out.Room(AMOUNT + word.size() + words.abbr.size() + 3);
+    if (count == -1) {
+        to = TextOut::Put(to, "unlimited ");
+    } else if (count != 1) {
+        to = std::to_chars(to, to + AMOUNT, count).ptr;
+        *to++ = ' ';
     }
-    out += " [";
-    AppendText(out, it->abbr);
-    out += ']';
+    to = TextOut::Put(to, word);
+    to = TextOut::Put(to, " [");
+    to = TextOut::Put(to, words.abbr);
+    *to++ = ']';
+    out.Commit(to);
 }
 
 bool IsIllusion(int type) {

@@ -1,5 +1,7 @@
 #include "model/unit.h"
 
+#include <array>
+#include <cstdint>
 #include <iterator>
 
 #include "core/field_writer.h"
@@ -46,16 +48,23 @@ void Unit::AppendBattleLine(TextOut& out) const {
     items.AppendCombatReport(out);
     // The fighting skills in the order the battle report names them, their days found in
     // one walk of the unit's skills (the first entry of a type counts, as GetDays reads it).
-    static const int shown[] = {S_TACTICS, S_COMBAT, S_LONGBOW, S_CROSSBOW, S_RIDING};
+    static constexpr int shown[] = {S_TACTICS, S_COMBAT, S_LONGBOW, S_CROSSBOW, S_RIDING};
     constexpr size_t SHOWN = std::size(shown);
+    // Where each skill stands among those shown; -1 when it is not shown.
+    static constexpr auto place = [] {
+        std::array<int8_t, SKILL_COUNT> made{};
+        made.fill(-1);
+        for (size_t k = 0; k < SHOWN; ++k) made[static_cast<size_t>(shown[k])] = static_cast<int8_t>(k);
+        return made;
+    }();
     int days[SHOWN] = {};
     bool found[SHOWN] = {};
     for (const Skill* skill = skills.First(); skill; skill = SkillList::Next(skill)) {
-        for (size_t k = 0; k < SHOWN; ++k) {
-            if (skill->type != shown[k] || found[k]) continue;
-            days[k] = skill->days;
-            found[k] = true;
-        }
+        if (skill->type < 0 || skill->type >= SKILL_COUNT) continue;
+        const int k = place[static_cast<size_t>(skill->type)];
+        if (k < 0 || found[k]) continue;
+        days[k] = skill->days;
+        found[k] = true;
     }
     // No days make no level whatever the men, so the men are counted only for a unit
     // with days in a skill shown: a battle lists many units with none (monsters, mages).

@@ -156,6 +156,8 @@ TEST(ItemTexts, NamesOfAmounts) {
         {"unlimited silver", I_SILVER, -1, false, "unlimited silver [SILV]"},
         {"zero takes the plural", I_SWORD, 0, false, "0 swords [SWOR]"},
         {"negative other than -1", I_SWORD, -3, false, "-3 swords [SWOR]"},
+        {"the largest amount", I_SWORD, INT32_MAX, false, "2147483647 swords [SWOR]"},
+        {"the lowest amount", I_SWORD, INT32_MIN, false, "-2147483648 swords [SWOR]"},
         {"illusion marked", I_ILLUSION_WOLF, 1, true, "wolf [WOLF] (illusion)"},
         {"illusion unmarked", I_ILLUSION_WOLF, 1, false, "wolf [WOLF]"},
         {"real wolf never marked", I_WOLF, 2, true, "2 wolves [WOLF]"},
