@@ -3,6 +3,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <string_view>
 
 #include "battle/army.h"
 #include "battle/battle_text.h"
@@ -16,7 +17,7 @@ namespace {
 struct ShieldSpecial {
     int id;
     int attackKind;
-    const char* name;
+    std::string_view name;
 };
 
 //  id  kind     name in the text

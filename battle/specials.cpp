@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 
 #include "battle/army.h"
 #include "battle/battle_text.h"
@@ -21,9 +22,9 @@ struct SpecialAttackType {
     int fixedX;    // ... or this, whatever the level, when not 0
     int kind;
     int effect;
-    const char* strike;     // name + strike + N + strikeEnd
-    const char* strikeEnd;
-    const char* deflected;  // name + deflected
+    std::string_view strike;     // name + strike + N + strikeEnd
+    std::string_view strikeEnd;
+    std::string_view deflected;  // name + deflected; empty when no shield stops it
 };
 
 // The second half of lightning, its energy strike, is made in SpecialAttack itself.
@@ -32,31 +33,31 @@ struct SpecialAttackType {
 constexpr int FEAR = SoldierEffect::Frightened;
 constexpr int STORM = SoldierEffect::Hampered;
 
-constexpr SpecialAttackType PerLevel(int id, int perLevel, int kind, int effect, const char* strike,
-                                     const char* strikeEnd, const char* deflected) {
+constexpr SpecialAttackType PerLevel(int id, int perLevel, int kind, int effect, std::string_view strike,
+                                     std::string_view strikeEnd, std::string_view deflected) {
     return {id, perLevel, 0, kind, effect, strike, strikeEnd, deflected};
 }
 
-constexpr SpecialAttackType Fixed(int id, int fixedX, int kind, int effect, const char* strike, const char* strikeEnd,
-                                  const char* deflected) {
+constexpr SpecialAttackType Fixed(int id, int fixedX, int kind, int effect, std::string_view strike,
+                                  std::string_view strikeEnd, std::string_view deflected) {
     return {id, 0, fixedX, kind, effect, strike, strikeEnd, deflected};
 }
 
 constexpr SpecialAttackType SpecialAttacks[] = {
-    //       id  X    kind     effect strike                                                       end            deflection (nullptr: no shield stops it)
+    //       id  X    kind     effect strike                                                       end            deflection ({}: no shield stops it)
     PerLevel( 1,   5, Energy,  0,     " shoots a Fireball, killing ",                              ".",           " shoots a Fireball, but it is deflected."),
     PerLevel( 2,   5, Energy,  0,     " breathes Fire, killing ",                                  ".",           " breathes Fire, but it is deflected."),
     PerLevel( 3,  25, Energy,  0,     " blasts the enemy with Hellfire, killing ",                 ".",           " blasts the enemy with Hellfire, but it is deflected."),
     PerLevel( 4,  10, Spirit,  FEAR,  " strikes fear into the hearts of ",                         " men.",       " attempts to strike fear into the enemy, but the spell is deflected."),
     PerLevel( 5,  30, Weather, 0,     " unleashes a mighty lightning strike, killing ",            ".",           " unleashes a mighty lightning strike, but it is deflected."),
     Fixed   ( 6, 125, Spirit,  0,     " mind blasts ",                                             " to death.",  " attempts to blast the minds of the enemy, but the spell is deflected."),
-    PerLevel( 7,  50, Melee,   0,     " invokes a mighty Earthquake, killing ",                    ".",           nullptr),
-    PerLevel(11,  50, Certain, 0,     " casts Dispel Illusions, dispelling ",                      " illusions.", nullptr),
+    PerLevel( 7,  50, Melee,   0,     " invokes a mighty Earthquake, killing ",                    ".",           {}),
+    PerLevel(11,  50, Certain, 0,     " casts Dispel Illusions, dispelling ",                      " illusions.", {}),
     PerLevel(12,  25, Weather, STORM, " summons a terrible storm, reducing the effectiveness of ", " troops.",    " summons a terrible storm, but it is deflected."),
     PerLevel(13,  25, Weather, 0,     " summons a wild tornado, killing ",                         ".",           " summons a wild tornado, but it is deflected."),
     PerLevel(15, 100, Spirit,  0,     " summons the black wind, killing ",                         ".",           " attempts to summon the black wind, but the spell is deflected."),
-    PerLevel(16,  25, Certain, 0,     " casts Banish Undead, banishing ",                          " undead.",    nullptr),
-    PerLevel(17,  25, Certain, 0,     " casts Banish Demons, banishing ",                          " demons.",    nullptr),
+    PerLevel(16,  25, Certain, 0,     " casts Banish Undead, banishing ",                          " undead.",    {}),
+    PerLevel(17,  25, Certain, 0,     " casts Banish Demons, banishing ",                          " demons.",    {}),
 };
 
 constexpr int SPECIAL_LIGHTNING = 5;
@@ -122,7 +123,7 @@ void Battle::SpecialAttack(Soldier& soldier, Army& enemy) {
     }
 
     if (!keepsText) return;
-    if (struck == -1 && row->deflected) {
+    if (struck == -1 && !row->deflected.empty()) {
         AddLine(NameOf(soldier), row->deflected);
         return;
     }

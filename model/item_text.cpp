@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 #include "core/text_append.h"
@@ -18,11 +19,14 @@ AString ItemName(int type, int count) {
 
 namespace {
 
-// The words of an item as texts of known length.
+// The words of an item as texts of known length, and its abbreviation as the name ends
+// with it, " [SWOR]", padded to a fixed length so that it is copied in one move.
 struct ItemWords {
+    static constexpr size_t TAIL = 8;  // " [" + at most four capitals + "]", and room
     std::string_view name;
     std::string_view plural;
-    std::string_view abbr;
+    std::array<char, TAIL> tail{};
+    size_t tailSize = 0;
 };
 
 // Taken once from the item table, which holds them as C strings, and never changed
@@ -31,9 +35,17 @@ const std::array<ItemWords, ITEM_COUNT>& Words() {
     static const std::array<ItemWords, ITEM_COUNT> words = [] {
         auto view = [](const char* text) { return text ? std::string_view(text) : std::string_view(); };
         std::array<ItemWords, ITEM_COUNT> made;
-        for (int row = 0; row < ITEM_COUNT; ++row)
-            made[static_cast<size_t>(row)] = {view(ItemTypes[row].name), view(ItemTypes[row].plural),
-                                              view(ItemTypes[row].abbr)};
+        for (int row = 0; row < ITEM_COUNT; ++row) {
+            ItemWords& words = made[static_cast<size_t>(row)];
+            words.name = view(ItemTypes[row].name);
+            words.plural = view(ItemTypes[row].plural);
+            // An abbreviation longer than the table's four capitals is cut to fit.
+            const std::string_view abbr = view(ItemTypes[row].abbr).substr(0, ItemWords::TAIL - 3);
+            std::string_view(" [").copy(words.tail.data(), 2);
+            abbr.copy(words.tail.data() + 2, abbr.size());
+            words.tail[2 + abbr.size()] = ']';
+            words.tailSize = abbr.size() + 3;
+        }
         return made;
     }();
     return words;
@@ -48,7 +60,7 @@ void AppendItemName(TextOut& out, int type, int count) {
     // The whole name in one piece: "unlimited " or the amount and a space (at most 12
     // characters), the word, then the abbreviation in brackets.
     constexpr size_t AMOUNT = 12;
-    char* to = out.Room(AMOUNT + word.size() + words.abbr.size() + 3);
+    char* to = out.Room(AMOUNT + word.size() + ItemWords::TAIL);
     if (count == -1) {
         to = TextOut::Put(to, "unlimited ");
     } else if (count != 1) {
@@ -56,10 +68,8 @@ void AppendItemName(TextOut& out, int type, int count) {
         *to++ = ' ';
     }
     to = TextOut::Put(to, word);
-    to = TextOut::Put(to, " [");
-    to = TextOut::Put(to, words.abbr);
-    *to++ = ']';
-    out.Commit(to);
+    std::memcpy(to, words.tail.data(), ItemWords::TAIL);
+    out.Commit(to + words.tailSize);
 }
 
 bool IsIllusion(int type) {

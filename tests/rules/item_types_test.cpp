@@ -66,6 +66,18 @@ TEST(ItemTypes, KindBitsAreTheGameValues) {
     for (int i = 0; i < 11; ++i) EXPECT_EQ(bits[i], 1 << i) << "bit " << i;
 }
 
+// Every row has a name, a plural and an abbreviation of three or four capitals, as the
+// item texts are written (and kept in pieces of room of that size).
+TEST(ItemTypes, EveryRowIsNamedWithAShortAbbreviation) {
+    for (int row = 0; row < ITEM_COUNT; ++row) {
+        const ItemType& t = ItemTypes[row];
+        ASSERT_TRUE(t.name && t.plural && t.abbr) << "row " << row;
+        const std::string abbr = t.abbr;
+        EXPECT_TRUE(abbr.size() >= 3 && abbr.size() <= 4) << t.name;
+        for (const char c : abbr) EXPECT_TRUE(c >= 'A' && c <= 'Z') << t.name;
+    }
+}
+
 // Only the three mounts carry capacities; every other row reads 0.
 TEST(ItemTypes, OnlyMountsCarryCapacities) {
     for (int row = 0; row < ITEM_COUNT; ++row) {
