@@ -105,20 +105,21 @@ void Battle::FinishDecided(Army& loser, Army& winner, const AList& loserLocation
     SpoilList spoils;
     loser.FinishLoser(*this, spoils);
     TakeSpoils(loserLocations, spoils);
-    // The text is taken before the winner shares the spoils out.
     spoilsSilver = spoils.GetNum(I_SILVER);
-    TextOut spoilsText;
-    if (keepsText && !spoils.Empty()) {
-        spoilsText += "Spoils: ";
-        spoils.AppendReport(spoilsText);
-        spoilsText += '.';
-    } else if (keepsText) {
-        spoilsText += "No spoils.";
-    }
+    // Sharing the spoils out leaves the list as it is, so its line, which follows the
+    // winner's, is written from it after.
     winner.FinishWinner(*this, spoils);
     if (!keepsText) return;
     AddLine("");
-    AddLine(spoilsText.View());
+    WriteLine([&spoils](TextOut& line) {
+        if (spoils.Empty()) {
+            line += "No spoils.";
+            return;
+        }
+        line += "Spoils: ";
+        spoils.AppendReport(line);
+        line += '.';
+    });
     AddLine("");
 }
 

@@ -27,11 +27,16 @@ struct Break {
 Break BreakLine(int32_t spaces, std::string_view rest, int32_t width) {
     const int32_t length = spaces + static_cast<int32_t>(rest.size());
     if (length <= width) return {length, length};
-    auto at = [&](int32_t p) { return p < spaces ? ' ' : rest[static_cast<size_t>(p - spaces)]; };
-    // A word break among the last 15 columns, else a cut at the width.
+    // A word break among the last 15 columns, else a cut at the width: the columns are
+    // looked at from the width down, first those of the text, then the indentation, all
+    // spaces, of which the last is the break.
     const int32_t lowest = width >= 14 ? width - 14 : 0;
-    for (int32_t p = width; p >= lowest; --p)
-        if (at(p) == ' ') return {p, p + 1};
+    for (int32_t p = width; p >= std::max(lowest, spaces); --p)
+        if (rest[static_cast<size_t>(p - spaces)] == ' ') return {p, p + 1};
+    if (spaces > lowest) {
+        const int32_t p = std::min(width, spaces - 1);
+        return {p, p + 1};
+    }
     return {width, width};
 }
 
