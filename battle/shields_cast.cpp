@@ -82,7 +82,7 @@ void Battle::CastShields(Army& army) {
         }
         return;
     }
-    if (keepsText) {
+    if (keepsText || !army.Specials().Complete()) {
         // An army with more specials than are noted: every slot is looked at.
         for (int slot = 0; slot < army.Alive(); ++slot) {
             // Most soldiers have no special: their records say so, without touching them.

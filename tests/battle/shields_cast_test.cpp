@@ -209,3 +209,24 @@ TEST(CastShields, WithoutTheTextTheSameShieldsAreRaised) {
         EXPECT_EQ(skipped.battle.Lines().Count(), 0) << c.name;
     }
 }
+
+TEST(CastShields, AnArmyWithMoreCastersThanItNotesCastsFromEverySlot) {
+    // Beyond what the army notes, with the text and without it, every living caster casts.
+    constexpr int casters = SpecialSoldiers::MOST + 20;
+    for (const BattleText text : {BattleText::Kept, BattleText::Skipped}) {
+        Sides sides;
+        auto choir = MakeUnit("Choir", 7, {{I_LEADER, casters}}, {}, UNIT_MAGE);
+        choir->skills.SetDays(S_ENERGY_SHIELD, DaysForLevel(2) * casters);
+        choir->combatSpell = S_ENERGY_SHIELD;
+        sides.Attacker(std::move(choir));
+        sides.Defender(MakeUnit("Host", 40, {{I_VIKING, 5}}));
+        RandomState random;
+        Battle battle(random, text);
+        Army own(random, *sides.units[0], sides.attackers, T_PLAIN);
+        ASSERT_FALSE(own.Specials().Complete());
+        own.Kill(0);
+        battle.CastShields(own);
+        EXPECT_EQ(own.Shields().Count(), casters - 1);
+        EXPECT_EQ(battle.Lines().Count(), text == BattleText::Kept ? casters - 1 : 0);
+    }
+}
