@@ -63,27 +63,10 @@ const ShieldSpecial* Cast(Army& army, Soldier& caster, uint32_t index, int slot)
 }  // namespace
 
 void Battle::CastShields(Army& army) {
-    if (keepsText && army.Specials().Complete()) {
-        // The lines name the casters in the order they stand. The living among the noted
-        // casters are counted first; casters mostly stand behind, in the last slots of
-        // the living, so the slots are walked from the last living one down until all
-        // are found, and the casters then cast first slot first.
-        int casters = 0;
-        for (const uint32_t index : army.Specials()) casters += army.Built(static_cast<int>(index)).hits > 0;
-        std::array<int, SpecialSoldiers::MOST> at;
-        int found = 0;
-        for (int slot = army.Alive() - 1; slot >= 0 && found < casters; --slot)
-            if (army.RecordAt(slot).flags & SoldierRecord::SPECIAL) at[static_cast<size_t>(found++)] = slot;
-        while (found > 0) {
-            const int slot = at[static_cast<size_t>(--found)];
-            Soldier& caster = army.SoldierAt(slot);
-            if (const ShieldSpecial* row = Cast(army, caster, army.Zones().IndexAt(slot), slot))
-                AddLine(NameOf(caster), " casts ", row->name, ".");
-        }
-        return;
-    }
-    if (keepsText || !army.Specials().Complete()) {
-        // An army with more specials than are noted: every slot is looked at.
+    const SpecialSoldiers& noted = army.Specials();
+    if (!noted.Complete()) {
+        // An army with more specials than it notes: every slot is looked at, in the order
+        // the casters stand.
         for (int slot = 0; slot < army.Alive(); ++slot) {
             // Most soldiers have no special: their records say so, without touching them.
             const SoldierRecord& record = army.RecordAt(slot);
@@ -94,12 +77,31 @@ void Battle::CastShields(Army& army) {
         }
         return;
     }
-    // Without the text, the order of casting shows nowhere (shields of one kind and
-    // strength are alike): only the few soldiers built with a special are looked at, and
-    // the living among them cast. Every soldier is built with a hit or more and only
-    // dies when none is left, so the dead are those with no hits.
-    for (const uint32_t index : army.Specials()) {
-        Soldier& caster = army.Built(static_cast<int>(index));
-        if (caster.hits > 0) Cast(army, caster, index, -1);
+    if (!keepsText) {
+        // Without the text, the order of casting shows nowhere (shields of one kind and
+        // strength are alike): only the few soldiers built with a special are looked at,
+        // and the living among them cast. Every soldier is built with a hit or more and
+        // only dies when none is left, so the dead are those with no hits.
+        for (const uint32_t index : noted) {
+            Soldier& caster = army.Built(static_cast<int>(index));
+            if (caster.hits > 0) Cast(army, caster, index, -1);
+        }
+        return;
+    }
+    // The lines name the casters in the order they stand. The living among the noted
+    // casters are counted first; casters mostly stand behind, in the last slots of the
+    // living, so the slots are walked from the last living one down until all are found,
+    // and the casters then cast first slot first.
+    int casters = 0;
+    for (const uint32_t index : noted) casters += army.Built(static_cast<int>(index)).hits > 0;
+    std::array<int, SpecialSoldiers::MOST> at;
+    int found = 0;
+    for (int slot = army.Alive() - 1; slot >= 0 && found < casters; --slot)
+        if (army.RecordAt(slot).flags & SoldierRecord::SPECIAL) at[static_cast<size_t>(found++)] = slot;
+    while (found > 0) {
+        const int slot = at[static_cast<size_t>(--found)];
+        Soldier& caster = army.SoldierAt(slot);
+        if (const ShieldSpecial* row = Cast(army, caster, army.Zones().IndexAt(slot), slot))
+            AddLine(NameOf(caster), " casts ", row->name, ".");
     }
 }

@@ -68,7 +68,11 @@ void TextBuffer::AppendLine(int32_t spaces, std::string_view text) {
     const int32_t length = spaces + static_cast<int32_t>(text.size());
     if (!MakeRoom(int64_t{position} + length + LINE_SPARE)) return;
     char* out = storage.get() + position;
-    if (spaces > 0) std::memset(out, ' ', static_cast<size_t>(spaces));
+    // Mostly none or the two of a continuation line.
+    if (spaces == 2)
+        std::memcpy(out, "  ", 2);
+    else if (spaces > 0)
+        std::memset(out, ' ', static_cast<size_t>(spaces));
     std::memcpy(out + spaces, text.data(), text.size());
     position += length;
     storage[static_cast<size_t>(position)] = '\n';

@@ -1,6 +1,7 @@
 #include "model/unit.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <iterator>
 
@@ -57,19 +58,21 @@ void Unit::AppendBattleLine(TextOut& out) const {
         for (size_t k = 0; k < SHOWN; ++k) made[static_cast<size_t>(shown[k])] = static_cast<int8_t>(k);
         return made;
     }();
-    int days[SHOWN] = {};
-    bool found[SHOWN] = {};
+    int days[SHOWN];
+    unsigned found = 0;  // bit k: the days of shown[k] are known
     for (const Skill* skill = skills.First(); skill; skill = SkillList::Next(skill)) {
         if (skill->type < 0 || skill->type >= SKILL_COUNT) continue;
         const int k = place[static_cast<size_t>(skill->type)];
-        if (k < 0 || found[k]) continue;
+        if (k < 0 || (found >> k & 1u)) continue;
         days[k] = skill->days;
-        found[k] = true;
+        found |= 1u << k;
     }
     // No days make no level whatever the men, so the men are counted only for a unit
     // with days in a skill shown: a battle lists many units with none (monsters, mages).
+    // The skills found are taken in the order shown, lowest bit first.
     int men = -1;
-    for (size_t k = 0; k < SHOWN; ++k) {
+    for (; found != 0; found &= found - 1) {
+        const int k = std::countr_zero(found);
         if (days[k] == 0) continue;
         if (men < 0) men = MenCount();
         const int level = LevelPerMan(days[k], men);
