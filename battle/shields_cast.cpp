@@ -64,17 +64,18 @@ const ShieldSpecial* Cast(Army& army, Soldier& caster, uint32_t index, int slot)
 
 void Battle::CastShields(Army& army) {
     const SpecialSoldiers& noted = army.Specials();
+    // The caster standing in the slot casts, with his line.
+    auto castNamed = [&](int slot) {
+        Soldier& caster = army.SoldierAt(slot);
+        if (const ShieldSpecial* row = Cast(army, caster, army.Zones().IndexAt(slot), slot))
+            AddLine(NameOf(caster), " casts ", row->name, ".");
+    };
     if (!noted.Complete()) {
         // An army with more specials than it notes: every slot is looked at, in the order
-        // the casters stand.
-        for (int slot = 0; slot < army.Alive(); ++slot) {
-            // Most soldiers have no special: their records say so, without touching them.
-            const SoldierRecord& record = army.RecordAt(slot);
-            if (!(record.flags & SoldierRecord::SPECIAL)) continue;
-            Soldier& caster = army.SoldierAt(slot);
-            if (const ShieldSpecial* row = Cast(army, caster, record.index, slot))
-                AddLine(NameOf(caster), " casts ", row->name, ".");
-        }
+        // the casters stand. Most soldiers have no special: their records say so, without
+        // touching them.
+        for (int slot = 0; slot < army.Alive(); ++slot)
+            if (army.RecordAt(slot).flags & SoldierRecord::SPECIAL) castNamed(slot);
         return;
     }
     if (!keepsText) {
@@ -98,10 +99,5 @@ void Battle::CastShields(Army& army) {
     int found = 0;
     for (int slot = army.Alive() - 1; slot >= 0 && found < casters; --slot)
         if (army.RecordAt(slot).flags & SoldierRecord::SPECIAL) at[static_cast<size_t>(found++)] = slot;
-    while (found > 0) {
-        const int slot = at[static_cast<size_t>(--found)];
-        Soldier& caster = army.SoldierAt(slot);
-        if (const ShieldSpecial* row = Cast(army, caster, army.Zones().IndexAt(slot), slot))
-            AddLine(NameOf(caster), " casts ", row->name, ".");
-    }
+    while (found > 0) castNamed(at[static_cast<size_t>(--found)]);
 }
