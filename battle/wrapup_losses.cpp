@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -92,41 +93,40 @@ void Army::WriteLosses(Battle& battle) {
     if (Alive() >= Total()) return;
 
     // Each unit that lost someone once, in the order its first dead lies; once every
-    // unit has been named the rest of the dead can name no other.
+    // unit has been named the rest of the dead can name no other. The units are found
+    // first and named after: an army of up to 64 units marks them in a word of bits and
+    // lists them on the stack, a larger one takes its marks and list from the heap.
     const std::vector<Unit*>& units = groups.Units();
-    if (units.size() <= 64) {
-        // The units are first found, marked in a word of bits, and named after.
+    std::array<int, 64> fewNamed;
+    std::vector<int> manyNamed;
+    std::span<const int> named;
+    if (units.size() <= fewNamed.size()) {
         const uint64_t all = units.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << units.size()) - 1;
         uint64_t seen = 0;
-        std::array<int, 64> named;
         size_t count = 0;
         for (int slot = Alive(); slot < Total() && seen != all; ++slot) {
             const int unit = GroupAt(slot).unitIndex;
             const uint64_t bit = uint64_t{1} << unit;
             if (seen & bit) continue;
             seen |= bit;
-            named[count++] = unit;
+            fewNamed[count++] = unit;
         }
-        battle.WriteLine([&](TextOut& line) {
-            line += "Damaged units: ";
-            for (size_t k = 0; k < count; ++k) {
-                if (k > 0) line += ", ";
-                AppendText(line, units[static_cast<size_t>(named[k])]->number);
-            }
-            line += '.';
-        });
-        return;
+        named = std::span<const int>(fewNamed.data(), count);
+    } else {
+        std::vector<char> seen(units.size(), 0);
+        for (int slot = Alive(); slot < Total() && manyNamed.size() < units.size(); ++slot) {
+            const int unit = GroupAt(slot).unitIndex;
+            if (seen[static_cast<size_t>(unit)]) continue;
+            seen[static_cast<size_t>(unit)] = 1;
+            manyNamed.push_back(unit);
+        }
+        named = manyNamed;
     }
     battle.WriteLine([&](TextOut& line) {
         line += "Damaged units: ";
-        std::vector<char> seen(units.size(), 0);
-        size_t named = 0;
-        for (int slot = Alive(); slot < Total() && named < units.size(); ++slot) {
-            const SoldierGroups::Group& group = GroupAt(slot);
-            if (seen[static_cast<size_t>(group.unitIndex)]) continue;
-            seen[static_cast<size_t>(group.unitIndex)] = 1;
-            if (named++ > 0) line += ", ";
-            AppendText(line, group.unit->number);
+        for (size_t k = 0; k < named.size(); ++k) {
+            if (k > 0) line += ", ";
+            AppendText(line, units[static_cast<size_t>(named[k])]->number);
         }
         line += '.';
     });

@@ -36,15 +36,16 @@ const std::array<ItemWords, ITEM_COUNT>& Words() {
         auto view = [](const char* text) { return text ? std::string_view(text) : std::string_view(); };
         std::array<ItemWords, ITEM_COUNT> made;
         for (int row = 0; row < ITEM_COUNT; ++row) {
-            ItemWords& words = made[static_cast<size_t>(row)];
-            words.name = view(ItemTypes[row].name);
-            words.plural = view(ItemTypes[row].plural);
-            // An abbreviation longer than the table's four capitals is cut to fit.
+            ItemWords& entry = made[static_cast<size_t>(row)];
+            entry.name = view(ItemTypes[row].name);
+            entry.plural = view(ItemTypes[row].plural);
+            // The table's abbreviations are of three or four capitals; a longer one would
+            // be cut to what the tail holds.
             const std::string_view abbr = view(ItemTypes[row].abbr).substr(0, ItemWords::TAIL - 3);
-            std::string_view(" [").copy(words.tail.data(), 2);
-            abbr.copy(words.tail.data() + 2, abbr.size());
-            words.tail[2 + abbr.size()] = ']';
-            words.tailSize = abbr.size() + 3;
+            std::string_view(" [").copy(entry.tail.data(), 2);
+            abbr.copy(entry.tail.data() + 2, abbr.size());
+            entry.tail[2 + abbr.size()] = ']';
+            entry.tailSize = abbr.size() + 3;
         }
         return made;
     }();

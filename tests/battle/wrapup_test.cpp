@@ -59,19 +59,35 @@ TEST(WriteLosses, LossLineThenEachDamagedUnitOnceInTheOrderOfTheDead) {
 }
 
 TEST(WriteLosses, ManyUnitsEachNamedOnce) {
-    OneSide side;
-    for (int number = 1; number <= 40; ++number) side.sides.Attacker(MakeUnit("Band", number, {{I_VIKING, 2}}));
-    Army& army = side.Build();
-    // One of each band falls, in band order, then the other: the dead lie 40 .. 1 twice.
-    for (int pass = 0; pass < 2; ++pass)
-        for (int number = 1; number <= 40; ++number) KillOneOf(army, number);
-    army.WriteLosses(side.battle);
-    std::string damaged = "Damaged units: ";
-    for (int number = 40; number >= 1; --number) damaged += std::to_string(number) + (number > 1 ? ", " : ".");
-    const auto lines = LinesOf(side.battle.Lines());
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "Band (1) loses 80.");
-    EXPECT_EQ(lines[1], damaged);
+    // Up to 64 units are marked in a word of bits, more in a list of marks: the sides
+    // at the edge and past it, with every band losing and with only the odd ones.
+    for (const int bands : {40, 64, 65, 100}) {
+        for (const bool oddOnly : {false, true}) {
+            SCOPED_TRACE(std::to_string(bands) + (oddOnly ? " bands, odd ones losing" : " bands"));
+            OneSide side;
+            for (int number = 1; number <= bands; ++number)
+                side.sides.Attacker(MakeUnit("Band", number, {{I_VIKING, 2}}));
+            Army& army = side.Build();
+            // One of each band falls, in band order, then the other: the dead lie from the
+            // last band to the first, twice.
+            for (int pass = 0; pass < 2; ++pass)
+                for (int number = 1; number <= bands; ++number)
+                    if (!oddOnly || number % 2 == 1) KillOneOf(army, number);
+            army.WriteLosses(side.battle);
+            std::string damaged = "Damaged units: ";
+            int lost = 0;
+            for (int number = bands; number >= 1; --number) {
+                if (oddOnly && number % 2 == 0) continue;
+                damaged += (lost > 0 ? ", " : "") + std::to_string(number);
+                lost += 2;
+            }
+            damaged += ".";
+            const auto lines = LinesOf(side.battle.Lines());
+            ASSERT_EQ(lines.size(), 2u);
+            EXPECT_EQ(lines[0], "Band (1) loses " + std::to_string(lost) + ".");
+            EXPECT_EQ(lines[1], damaged);
+        }
+    }
 }
 
 // A unit listed twice in a side brings its men twice, but it is one unit: named once;
