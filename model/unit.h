@@ -94,7 +94,9 @@ public:
     /// 0 to 3 from true seeing, at least 2 with an amulet of true seeing; 0 without men.
     int TrueSeeingBonus() const;
     /// Whether the prerequisites allow studying the skill further.
-    bool CanStudy(int skill) const;
+    bool CanStudy(int skill) const { return CanStudy(skill, MenCount()); }
+    /// The same for a unit of that many men (MenCount()), for a caller asking for many skills.
+    bool CanStudy(int skill, int men) const;
     /// The level with which a soldier riding mount (an ItemTypes row, -1 for none) uses
     /// the WeaponTypes row; 0 when he cannot.
     int WeaponUsable(int weapon, int mount) const { return WeaponUsable(weapon, mount, MenCount()); }

@@ -90,15 +90,15 @@ int Unit::TrueSeeingBonus() const {
     return bonus;
 }
 
-bool Unit::CanStudy(int skill) const {
+bool Unit::CanStudy(int skill, int men) const {
     const SkillType* st = SkillTypeAt(skill);
     if (!st) return false;
     // Every prerequisite must be at its required level and above the level the unit
     // already has in the skill itself.
-    const int current = TrainedLevel(skill);
+    const int current = TrainedLevel(skill, men);
     for (const SkillPrereq& p : st->prereqs) {
         if (p.skill == -1) break;
-        const int have = TrainedLevel(p.skill);
+        const int have = TrainedLevel(p.skill, men);
         if (have < p.level || have <= current) return false;
     }
     return true;

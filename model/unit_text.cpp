@@ -27,9 +27,10 @@ AString Unit::MageText() const {
     AString text;
     if (combatSpell != -1) text = AString(". Combat spell: ") + SkillName(combatSpell);
     bool first = true;
+    const int men = MenCount();  // the same for every skill asked
     for (int skill = 0; skill < SKILL_COUNT; ++skill) {
         const int flags = SkillTypes[skill].flags;
-        if (!(flags & SKILL_MAGIC) || (flags & SKILL_BASE) || !CanStudy(skill)) continue;
+        if (!(flags & SKILL_MAGIC) || (flags & SKILL_BASE) || !CanStudy(skill, men)) continue;
         text += AString(first ? ". Can Study: " : ", ");
         text += SkillName(skill);
         first = false;
