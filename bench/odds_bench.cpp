@@ -8,7 +8,9 @@
 // core for both and of the parallel efficiency of each pair of runs (battles/s on T
 // threads over T times battles/s on 1 thread; cpu_efficiency is the same of processor
 // time, which on a busy machine shows what the threads cost without the time other
-// programs take from them). Each run is fought as a player's `tbs-cli odds` fights it,
+// programs take from them; apart_efficiency is the same for the battles shared out
+// between T programs fighting at once, each alone on one thread, which share nothing:
+// what the machine itself allows T busy cores, to set the efficiency beside). Each run is fought as a player's `tbs-cli odds` fights it,
 // by a process that made the set-up and then ran it once: the 1-thread runs by the
 // benchmark's own process, which never starts a thread (glibc's allocator takes no locks
 // in one), and each run on T threads by a fresh copy of this program started for it
@@ -100,11 +102,18 @@ struct MixedSetUp {
     }
 };
 
-/// The run of the given battles on T threads, fought by a fresh copy of this program
-/// (see RunForParent): its timing there, zero when it could not be started or failed.
-Timing RunFresh(int soldiers, int64_t battles, int threads) {
+// A fresh copy of this program started to fight one run (see RunForParent), and the
+// pipe its timing comes back on.
+struct FreshRun {
+    pid_t pid = 0;
+    int pipe = -1;  // -1: it could not be started
+};
+
+/// Starts a fresh copy of this program on the run of the given battles on T threads.
+FreshRun StartFresh(int soldiers, int64_t battles, int threads) {
+    FreshRun run;
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return Timing{};
+    if (pipe(pipeEnds) != 0) return run;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
@@ -113,22 +122,57 @@ Timing RunFresh(int soldiers, int64_t battles, int threads) {
                 battlesArg = std::to_string(battles);
     char program[] = "odds_bench", runArg[] = "--odds-run";
     char* argv[] = {program, runArg, soldiersArg.data(), threadsArg.data(), battlesArg.data(), nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&run.pid, "/proc/self/exe", &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
-    Timing timing;
+    if (spawned != 0) {
+        close(pipeEnds[0]);
+        return run;
+    }
+    run.pipe = pipeEnds[0];
+    return run;
+}
+
+/// The timing the fresh program printed once it is done; zero when it was not started
+/// or failed.
+Timing Finish(FreshRun run) {
+    if (run.pipe < 0) return Timing{};
     std::string printed;
     char buffer[256];
     ssize_t n = 0;
-    while (spawned == 0 && (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0) printed.append(buffer, n);
-    close(pipeEnds[0]);
-    if (spawned != 0) return Timing{};
+    while ((n = read(run.pipe, buffer, sizeof buffer)) > 0) printed.append(buffer, static_cast<std::size_t>(n));
+    close(run.pipe);
     int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(run.pid, &status, 0);
+    Timing timing;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return Timing{};
     if (std::sscanf(printed.c_str(), "%lf %lf", &timing.seconds, &timing.cpuSeconds) != 2) return Timing{};
     return timing;
+}
+
+/// The run of the given battles on T threads, fought by a fresh copy of this program:
+/// its timing there, zero when it could not be started or failed.
+Timing RunFresh(int soldiers, int64_t battles, int threads) { return Finish(StartFresh(soldiers, battles, threads)); }
+
+/// The same battles shared out between T fresh copies of this program fighting at once,
+/// each on one thread: the mean of their wall times, zero when one failed. No run shares
+/// anything with another, so what they lose against a run alone is the machine's: its
+/// cores busy at once, their shared cache and memory, and other programs.
+double RunApartSeconds(int soldiers, int64_t battles, int copies) {
+    std::vector<FreshRun> runs;
+    for (int k = 0; k < copies; ++k) {
+        int64_t first = 0, last = 0;
+        ShardRange(battles, k + 1, copies, first, last);
+        runs.push_back(StartFresh(soldiers, last - first + 1, 1));
+    }
+    double sum = 0;
+    bool failed = false;
+    for (const FreshRun& run : runs) {
+        const Timing timing = Finish(run);
+        failed |= timing.seconds <= 0;
+        sum += timing.seconds;
+    }
+    return failed ? 0 : sum / copies;
 }
 
 /// The fresh program's side of RunFresh: makes the set-up, runs it once and prints the
@@ -160,13 +204,14 @@ void BM_OddsRun(benchmark::State& state) {
     const MixedSetUp mixed(soldiers);
     const OddsSetUp& setUp = *mixed.setUp;
     const int64_t battles = BattlesFor(soldiers);
-    std::vector<double> ones, alls, efficiencies, cpuEfficiencies;
+    std::vector<double> ones, alls, efficiencies, cpuEfficiencies, apartEfficiencies;
     for (auto _ : state) {
         double seconds = 0;
         for (int pair = 0; pair < PairsFor(soldiers); ++pair) {
             const Timing one = RunTimed(setUp, battles, 1);
             const Timing all = RunFresh(soldiers, battles, threads);
-            if (all.seconds <= 0) {
+            const double apart = RunApartSeconds(soldiers, battles, threads);
+            if (all.seconds <= 0 || apart <= 0) {
                 state.SkipWithError("the run on many threads failed");
                 return;
             }
@@ -174,6 +219,7 @@ void BM_OddsRun(benchmark::State& state) {
             alls.push_back(all.seconds);
             efficiencies.push_back(one.seconds / (all.seconds * threads));
             cpuEfficiencies.push_back(one.cpuSeconds / all.cpuSeconds);
+            apartEfficiencies.push_back(one.seconds / (apart * threads));
             seconds += one.seconds + all.seconds;
         }
         state.SetIterationTime(seconds);
@@ -189,6 +235,10 @@ void BM_OddsRun(benchmark::State& state) {
     // The processor time of the 1-thread run over that of all T threads: the efficiency
     // without the time other programs on the machine took from the threads.
     state.counters["cpu_efficiency"] = Median(cpuEfficiencies);
+    // The same battles fought by T programs at once, each alone on one thread, their mean
+    // time against the run on one thread: what the machine itself allows T busy cores
+    // over a run this long, beside which the efficiency shows what the run's own threads cost.
+    state.counters["apart_efficiency"] = Median(apartEfficiencies);
 }
 // Threads 0: every core.
 BENCHMARK(BM_OddsRun)

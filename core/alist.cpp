@@ -60,20 +60,27 @@ void AList::Purge() {
 }
 
 void AList::PurgeAfter(int32_t keep) {
-    if (keep <= 0) {
-        Purge();
-        return;
-    }
-    if (keep >= count) return;
-    AListElem* last = head;
-    for (int32_t i = 1; i < keep; ++i) last = last->next;
-    AListElem* at = last->next;
-    last->next = nullptr;
-    tail = last;
-    count = keep;
+    AListElem* at = CutAfter(keep);
     while (at) {
         AListElem* following = at->next;
         delete at;
         at = following;
     }
+}
+
+AListElem* AList::CutAfter(int32_t keep) {
+    if (keep >= count) return nullptr;
+    AListElem* cut = head;
+    if (keep <= 0) {
+        head = tail = nullptr;
+        count = 0;
+        return cut;
+    }
+    AListElem* last = head;
+    for (int32_t i = 1; i < keep; ++i) last = last->next;
+    cut = last->next;
+    last->next = nullptr;
+    tail = last;
+    count = keep;
+    return cut;
 }

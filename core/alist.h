@@ -60,6 +60,10 @@ public:
     /// Keeps the first `keep` elements (all of them when there are no more) and deletes
     /// the rest.
     void PurgeAfter(int32_t keep);
+    /// Keeps the first `keep` elements and takes the rest out of the list, still linked
+    /// to each other in order: returns the first of them (nullptr when there are no more),
+    /// and the caller owns them all.
+    AListElem* CutAfter(int32_t keep);
 
 private:
     AListElem* head = nullptr;

@@ -80,8 +80,9 @@ public:
     /// within the 32-bit range.
     void AddNum(int type, int n, ItemSpares* spares = nullptr);
     /// Replaces the whole list by copies of the other's entries, in its order; the entries
-    /// already here are reused for them.
-    void CopyFrom(const ItemList& other);
+    /// already here are reused for them. With spares, the entries left over are kept
+    /// there and the ones missing are made from them.
+    void CopyFrom(const ItemList& other, ItemSpares* spares = nullptr);
 
     /// The item texts joined by ", "; with first false every text is preceded by ", ".
     AString Report(bool mark, bool first) const;

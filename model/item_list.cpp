@@ -53,18 +53,29 @@ void ItemList::AddNum(int type, int n, ItemSpares* spares) {
     SetFound(found, type, static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)), spares);
 }
 
-void ItemList::CopyFrom(const ItemList& other) {
+void ItemList::CopyFrom(const ItemList& other, ItemSpares* spares) {
     if (&other == this) return;
     // The entries already here take the other's in order, so that a copy set back to its
-    // source (an odds run does it before every battle) takes no memory.
+    // source (an odds run does it before every battle) takes no memory; through the
+    // spares, the entries a winner gained in the battle before make those its losers lost.
     Item* mine = First();
     const Item* theirs = other.First();
     for (; mine && theirs; mine = Next(mine), theirs = Next(theirs)) {
         mine->type = theirs->type;
         mine->num = theirs->num;
     }
-    PurgeAfter(other.Count());
-    for (; theirs; theirs = Next(theirs)) Append(theirs->Clone().release());
+    if (!spares) {
+        PurgeAfter(other.Count());
+        for (; theirs; theirs = Next(theirs)) Append(theirs->Clone().release());
+        return;
+    }
+    for (AListElem* left = CutAfter(other.Count()); left;) {
+        AListElem* following = left->next;
+        left->next = nullptr;
+        spares->Keep(std::unique_ptr<Item>(static_cast<Item*>(left)));
+        left = following;
+    }
+    for (; theirs; theirs = Next(theirs)) Append(spares->Make(theirs->type, theirs->num).release());
 }
 
 void ItemList::WriteFields(FieldWriter& out) const {

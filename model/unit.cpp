@@ -40,7 +40,7 @@ static void CopyText(std::unique_ptr<AString>& mine, const AString* theirs) {
 // clear moves a unit out of a freed building). A copy here starts outside any object, and
 // CopyFrom leaves the unit's own object alone; the battle's copies name their source's
 // object themselves (setup/fought_battle.cpp).
-void Unit::CopyFrom(const Unit& other) {
+void Unit::CopyFrom(const Unit& other, ItemSpares* spares) {
     if (&other == this) return;
     CopyText(name, other.name.get());
     CopyText(shownName, other.shownName.get());
@@ -51,7 +51,7 @@ void Unit::CopyFrom(const Unit& other) {
     combatSpell = other.combatSpell;
     casualties = other.casualties;
     skills.CopyFrom(other.skills);
-    items.CopyFrom(other.items);
+    items.CopyFrom(other.items, spares);
 }
 
 void Unit::Clear() {

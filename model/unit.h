@@ -36,8 +36,9 @@ public:
     // --- construction and copying (unit.cpp)
     /// Replaces everything but the object by a copy of the other unit (see the copy
     /// constructor), in the strings and list entries it already holds where it has them:
-    /// the unit stays in whatever object's list holds it, or in none.
-    void CopyFrom(const Unit& other);
+    /// the unit stays in whatever object's list holds it, or in none. With spares, the
+    /// item entries left over or missing go to or come from them (ItemList::CopyFrom).
+    void CopyFrom(const Unit& other, ItemSpares* spares = nullptr);
     /// Back to a fresh unit named "Unit"; the unit is not taken out of any list.
     void Clear();
 

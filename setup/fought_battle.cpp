@@ -22,8 +22,8 @@ int32_t UnitCount(SideArmy side) {
 /// Sets `copies` to copies of every unit of the side, in army order (loose units first,
 /// then building by building), each listed at the battle site. Copies and places held
 /// from an earlier battle of as many units are set back in place; any others are made
-/// afresh.
-void CopySide(SideArmy side, UnitList& copies, AList& locations, ARegion& site) {
+/// afresh; with spares, item entries left over or missing go to or come from them.
+void CopySide(SideArmy side, UnitList& copies, AList& locations, ARegion& site, ItemSpares* spares) {
     if (copies.Count() != UnitCount(side) || locations.Count() != copies.Count()) {
         copies.Purge();
         locations.Purge();
@@ -32,7 +32,7 @@ void CopySide(SideArmy side, UnitList& copies, AList& locations, ARegion& site) 
     auto* location = static_cast<Location*>(locations.Head());
     auto enlist = [&](const Unit& unit) {
         if (copy) {
-            copy->CopyFrom(unit);
+            copy->CopyFrom(unit, spares);
         } else {
             copy = new Unit(unit);
             copies.Append(copy);
@@ -70,8 +70,11 @@ FoughtBattle Fight(SideArmy attackers, SideArmy defenders, int32_t terrain, Rand
                    BattleText text, BattleProgress* progress, BattleMemory* memory, BattleCopies& copies) {
     FoughtBattle fought;
     copies.site.terrain = terrain;
-    CopySide(attackers, *copies.attackers, copies.attackerSites, copies.site);
-    CopySide(defenders, *copies.defenders, copies.defenderSites, copies.site);
+    // The battle's wrap-up keeps the entries its losers lose in the memory's spares and
+    // makes its winners' new ones from them: setting the copies back does the opposite.
+    ItemSpares* spares = memory ? &memory->Spares() : nullptr;
+    CopySide(attackers, *copies.attackers, copies.attackerSites, copies.site, spares);
+    CopySide(defenders, *copies.defenders, copies.defenderSites, copies.site, spares);
 
     // On the stack: an odds run fights a battle every few microseconds on every core, and a
     // heap block of this size each time makes the allocator sort its free lists.

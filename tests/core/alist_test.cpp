@@ -165,6 +165,24 @@ TEST(AList, PurgeAfterKeepsTheFirstElements) {
         std::vector<int> grown = c.kept;
         grown.push_back(9);
         EXPECT_EQ(Ids(list), grown) << c.keep;
+
+        // CutAfter keeps the same, and hands the rest over whole instead of deleting it.
+        std::vector<int> cutDeleted;
+        AList cutList;
+        for (int id = 1; id <= 3; ++id) cutList.Append(new Tracked(id, &cutDeleted));
+        AList rest;
+        for (AListElem* e = cutList.CutAfter(c.keep); e;) {
+            AListElem* following = e->next;
+            e->next = nullptr;
+            rest.Append(e);
+            e = following;
+        }
+        EXPECT_EQ(Ids(cutList), c.kept) << c.keep;
+        EXPECT_EQ(Ids(rest), c.deleted) << c.keep;
+        EXPECT_TRUE(cutDeleted.empty()) << c.keep;
+        ExpectConsistent(cutList, "after CutAfter");
+        cutList.Append(new Tracked(9, nullptr));
+        EXPECT_EQ(Ids(cutList), grown) << c.keep;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -124,27 +125,34 @@ TEST(ItemListCopy, CopyFromReplacesWithClonesInOrder) {
 }
 
 // A copy reuses the entries already in the list; whatever their number, the result is the
-// source's entries in order, and the list goes on growing at its tail.
+// source's entries in order, and the list goes on growing at its tail. With spares (one
+// held before), the entries left over go to them and the missing ones come from them.
 TEST(ItemListCopy, CopyIntoListsOfEveryLength) {
     const std::vector<Entry> source = {{I_SWORD, 2}, {I_LEADER, 1}, {I_WOLF, 6}};
-    struct Case { const char* name; std::vector<Entry> before; std::vector<Entry> from; };
+    struct Case { const char* name; std::vector<Entry> before; std::vector<Entry> from; int sparesAfter; };
     const Case cases[] = {
-        {"into an empty list", {}, source},
-        {"into a shorter list", {{I_HORSE, 9}}, source},
-        {"into a list as long", {{I_HORSE, 9}, {I_SILVER, 5}, {I_SWORD, 1}}, source},
-        {"into a longer list", {{I_HORSE, 9}, {I_SILVER, 5}, {I_SWORD, 1}, {I_LONGBOW, 4}, {I_LEADER, 3}}, source},
-        {"an empty source", {{I_HORSE, 9}, {I_SILVER, 5}}, {}},
+        {"into an empty list", {}, source, 0},
+        {"into a shorter list", {{I_HORSE, 9}}, source, 0},
+        {"into a list as long", {{I_HORSE, 9}, {I_SILVER, 5}, {I_SWORD, 1}}, source, 1},
+        {"into a longer list", {{I_HORSE, 9}, {I_SILVER, 5}, {I_SWORD, 1}, {I_LONGBOW, 4}, {I_LEADER, 3}}, source, 3},
+        {"an empty source", {{I_HORSE, 9}, {I_SILVER, 5}}, {}, 3},
     };
-    for (const Case& c : cases) {
-        ItemList from, into;
-        for (const Entry& e : c.from) from.Append(new Item(e.first, e.second));
-        for (const Entry& e : c.before) into.Append(new Item(e.first, e.second));
-        into.CopyFrom(from);
-        EXPECT_EQ(Entries(into), c.from) << c.name;
-        into.AddNum(I_IRON, 1);
-        std::vector<Entry> grown = c.from;
-        grown.push_back({I_IRON, 1});
-        EXPECT_EQ(Entries(into), grown) << c.name;
+    for (const bool withSpares : {false, true}) {
+        for (const Case& c : cases) {
+            const std::string name = std::string(c.name) + (withSpares ? ", with spares" : "");
+            ItemList from, into;
+            for (const Entry& e : c.from) from.Append(new Item(e.first, e.second));
+            for (const Entry& e : c.before) into.Append(new Item(e.first, e.second));
+            ItemSpares spares;
+            spares.Keep(std::make_unique<Item>(I_STONE, 4));
+            into.CopyFrom(from, withSpares ? &spares : nullptr);
+            EXPECT_EQ(Entries(into), c.from) << name;
+            EXPECT_EQ(spares.Bytes() / sizeof(Item), withSpares ? static_cast<size_t>(c.sparesAfter) : 1u) << name;
+            into.AddNum(I_IRON, 1);
+            std::vector<Entry> grown = c.from;
+            grown.push_back({I_IRON, 1});
+            EXPECT_EQ(Entries(into), grown) << name;
+        }
     }
 }
 
