@@ -23,8 +23,7 @@ constexpr int FEW_UNITS = 32;
 }  // namespace
 
 void Army::BuildSoldiers(const AList& locations, int terrain) {
-    // One for the whole side, kept in the room, so that its lists are taken only once.
-    FirstMan& first = room->first;
+    FirstMan first;  // one for the whole side, so that its lists are taken only once
     first.log.spares = memory ? &memory->Spares() : nullptr;
     SoldierRecord record{};              // of the soldier last built in full
     uint32_t recordOf = UINT32_MAX;      // his roster index

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "battle/army_zones.h"
-#include "battle/first_man.h"
 #include "battle/group_returns.h"
 #include "battle/soldier_groups.h"
 
@@ -19,7 +18,6 @@ struct ArmyRoom {
     ArmyZones zones;        // lent to the army's zones while it lives
     SoldierGroups groups;   // and to its groups
     GroupReturns returns;   // what each group gives back
-    FirstMan first;         // the man copied while the army is built, and his lists
     std::vector<std::pair<const Unit*, int>> unitIndex;  // each unit's index in the groups, by address
     std::vector<int> dead;         // by group, as the army goes home
     std::vector<int64_t> living;   // by unit index, as the winner shares out the spoils
@@ -31,7 +29,7 @@ struct ArmyRoom {
     /// soldiers held).
     size_t Bytes() const {
         return sizeof(ArmyRoom) + soldiers * sizeof(SoldierRecord) + groups.Bytes() + returns.Bytes() +
-               first.Bytes() + unitIndex.capacity() * sizeof(unitIndex[0]) + dead.capacity() * sizeof(int) +
+               unitIndex.capacity() * sizeof(unitIndex[0]) + dead.capacity() * sizeof(int) +
                (living.capacity() + pieces.capacity()) * sizeof(int64_t);
     }
 };

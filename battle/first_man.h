@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -100,9 +99,6 @@ public:
         for (const Taken& t : taken)
             if (!t.entry) direct = false;
     }
-
-    /// About the bytes its lists hold on the heap.
-    size_t Bytes() const { return entries.capacity() * sizeof(Entry) + taken.capacity() * sizeof(Taken); }
 
     EquipmentLog log;
     uint32_t index = 0;  // in the roster
