@@ -11,6 +11,8 @@
 #include "rules/armor_types.h"
 #include "rules/attack_kind.h"
 #include "rules/battle_item_types.h"
+#include "rules/heal_table.h"
+#include "rules/item_types.h"
 #include "rules/weapon_types.h"
 
 class EquipmentLog;
@@ -83,15 +85,18 @@ public:
     /// ReturnEquipment, then takes one of the soldier's race out of the unit.
     void FinishDead();
 
-    Unit& unit;  // not owned
-    int race;    // ItemTypes row of the man or monster
+    // Rows of the rule tables and special ids are held in as few bytes as they need
+    // (see the assertions below the class), levels and counts in full: a battle of tens
+    // of thousands of men holds a Soldier for each.
+    Unit& unit;    // not owned
+    int16_t race;  // ItemTypes row of the man or monster
 
     // What every turn reads of its soldier, kept side by side. The two rows are the
     // WeaponTypes and ArmorTypes rows of weapon and armor, looked up once when the
     // soldier is built (neither changes afterwards); a soldier without either has row 0.
     // What an attack reads of its target is also kept in the army's SoldierRecord.
-    int mount = -1;        // ItemTypes row of the mount ridden, -1 none
-    int special = -1;      // special attack or shield id, -1 none
+    int16_t mount = -1;    // ItemTypes row of the mount ridden, -1 none
+    int16_t special = -1;  // special attack or shield id, -1 none
     int attacks = 1;       // attacks per round; -N: one attack every N rounds
     int attack = 0;        // attack level of normal attacks
     uint8_t weaponRow = 0;
@@ -102,13 +107,13 @@ public:
     int effects = 0;       // SoldierEffect bits
 
     int specialLevel = 0;
-    int weapon = -1;       // ItemTypes row of the weapon, -1 none
-    int armor = -1;        // ItemTypes row of the armor worn, -1 none
-    int healCount = 0;     // treatments left to give after the battle
-    int healLevel = 0;     // HealTable row, 0 to 5
-    int healItem = -1;     // ItemTypes row used up per treatment, -1 none
-    int healable = 1;      // 1 while a healer may still revive the soldier
-    int battleItems = 0;   // bit k set when BattleItemTypes row k was taken (k = 1..6)
+    int healCount = 0;        // treatments left to give after the battle
+    int16_t weapon = -1;      // ItemTypes row of the weapon, -1 none
+    int16_t armor = -1;       // ItemTypes row of the armor worn, -1 none
+    int16_t healItem = -1;    // ItemTypes row used up per treatment, -1 none
+    uint8_t healLevel = 0;    // HealTable row, 0 to 5
+    uint8_t healable = 1;     // 1 while a healer may still revive the soldier
+    uint8_t battleItems = 0;  // bit k set when BattleItemTypes row k was taken (k = 1..6)
 
 private:
     // Only SameAs copies a soldier: the copy took his equipment through the log.
@@ -123,3 +128,10 @@ private:
     void SetUpWeapon(const UnitLevels& levels, EquipmentLog* log);
     void FindRows();
 };
+
+// The narrow fields hold every value the rules give them. (The special ids of the monster,
+// skill and battle item tables are checked by a test, as those tables live in their
+// own files.)
+static_assert(ITEM_COUNT - 1 <= INT16_MAX, "an ItemTypes row fits race, mount, weapon, armor and healItem");
+static_assert(HEAL_LEVEL_COUNT - 1 <= UINT8_MAX, "a HealTable row fits healLevel");
+static_assert(BATTLE_ITEM_COUNT <= 8, "battleItems holds a bit for every BattleItemTypes row");

@@ -26,7 +26,7 @@ constexpr int64_t CHUNK = 8;
 constexpr int64_t CHUNKS_PER_THREAD = 64;
 
 // Soldiers of all threads' battles held at once stay within about this much memory
-// (a soldier takes about 170 bytes while he fights, counted here as 200): a run of
+// (a soldier takes at most about 160 bytes while he fights, counted here as 200): a run of
 // million-man armies fights on a few threads rather than exhaust the memory.
 constexpr int64_t SOLDIER_MEMORY_BUDGET = 2LL * 1024 * 1024 * 1024;
 constexpr int64_t BYTES_PER_SOLDIER = 200;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "battle_fixture.h"
@@ -292,4 +293,16 @@ TEST(SoldierArmor, SavesByClassAndDie) {
         EXPECT_EQ(s.ArmorSaves(random, c.weaponClass), c.saved) << c.name;
         EXPECT_EQ(random.count, c.draws ? 1u : 2u) << c.name;
     }
+}
+
+// A soldier holds his special id in a narrow field: every special the rule tables give
+// a monster, a combat spell or a battle item fits it.
+TEST(SoldierFields, HoldEverySpecialTheRulesGive) {
+    using Special = decltype(Soldier::special);
+    auto fits = [](int special) {
+        return special >= std::numeric_limits<Special>::min() && special <= std::numeric_limits<Special>::max();
+    };
+    for (const MonsterType& m : MonsterTypes) EXPECT_TRUE(fits(m.special)) << m.special;
+    for (const SkillType& s : SkillTypes) EXPECT_TRUE(fits(s.special)) << s.name;
+    for (const BattleItemType& b : BattleItemTypes) EXPECT_TRUE(fits(b.index)) << b.item;
 }
