@@ -1,8 +1,8 @@
 #include "model/item.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <vector>
 
 #include "core/field_reader.h"
 #include "core/field_writer.h"
@@ -92,7 +92,7 @@ bool ItemList::ReadFields(FieldReader& in) {
     // file of thousands of copies of one entry then costs every lookup (and every man
     // who dies in battle) a walk past all of them. A later entry of a type adds its
     // amount to the first, as the program's own commands do, within the 32-bit range.
-    std::vector<Item*> entryOf(ITEM_COUNT, nullptr);
+    std::array<Item*, ITEM_COUNT> entryOf{};  // on the stack: a battle file holds a list for every unit
     for (Item* item = First(); item; item = Next(item))
         if (ValidItem(item->type) && !entryOf[static_cast<size_t>(item->type)])
             entryOf[static_cast<size_t>(item->type)] = item;

@@ -5,6 +5,7 @@
 
 #include "core/alist.h"
 #include "core/astring.h"
+#include "core/text_out.h"
 
 class FieldReader;
 class FieldWriter;
@@ -12,6 +13,8 @@ class FieldWriter;
 /// "combat [COMB]": the skill's name and abbreviation; the empty text for a row outside
 /// the skill table.
 AString SkillName(int skill);
+/// Appends SkillName(skill) to the text.
+void AppendSkillName(TextOut& out, int skill);
 
 /// The level reached with d days per man: 30 days for level 1, 60 more for level 2,
 /// 90 more for level 3, and so on; 0 for d below 30.
@@ -84,6 +87,8 @@ public:
 
     /// "combat [COMB] 2 (90), riding [RIDI] 1 (30)" for the given men, "none" when empty.
     AString Report(int men) const;
+    /// Appends Report(men) to the text.
+    void AppendReport(TextOut& out, int men) const;
 
     /// Writes the "Number of Skills" block.
     void WriteFields(FieldWriter& out) const;

@@ -1,8 +1,8 @@
 #include "model/skill.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <vector>
 
 #include "core/field_reader.h"
 #include "core/field_writer.h"
@@ -137,7 +137,7 @@ bool SkillList::ReadFields(FieldReader& in) {
     // man who leaves or dies then walks past all of them. A later entry adds its days
     // to the first, as studying does, within the 32-bit range; an entry that comes to 0
     // days goes, as SetDays would have it.
-    std::vector<Skill*> entryOf(SKILL_COUNT, nullptr);
+    std::array<Skill*, SKILL_COUNT> entryOf{};  // on the stack, as for the items
     for (Skill* skill = First(); skill; skill = Next(skill))
         if (ValidSkill(skill->type) && !entryOf[static_cast<size_t>(skill->type)])
             entryOf[static_cast<size_t>(skill->type)] = skill;

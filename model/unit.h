@@ -120,6 +120,8 @@ public:
     void Describe(TextBuffer& out) const;
     /// ". Combat spell: ..." and ". Can Study: ..." of a mage; may be empty.
     AString MageText() const;
+    /// Appends MageText() to the text.
+    void AppendMageText(TextOut& out) const;
     /// The unit's line in the battle report's list of forces; the caller owns it.
     std::unique_ptr<AString> BattleLine() const;
     /// Appends BattleLine()'s text to the text.

@@ -12,30 +12,42 @@
 #include "rules/skill_types.h"
 
 void Unit::Describe(TextBuffer& out) const {
-    AString text = AString("* ") + AString(TextOf(shownName.get()));
-    if (HasFlag(FLAG_BEHIND)) text += AString(", behind");
-    text += items.Report(true, false);
-    text += AString(". Skills: ");
-    text += skills.Report(MenCount());
-    if (type == UNIT_MAGE) text += MageText();
-    if (description) text += AString("; ") + *description;
-    text += AString(".");
-    out.WriteWrapped(text);
+    TextOut text;
+    text += "* ";
+    AppendText(text, TextOf(shownName.get()));
+    if (HasFlag(FLAG_BEHIND)) text += ", behind";
+    items.AppendReport(text, true, false);
+    text += ". Skills: ";
+    skills.AppendReport(text, MenCount());
+    if (type == UNIT_MAGE) AppendMageText(text);
+    if (description) {
+        text += "; ";
+        AppendText(text, *description);
+    }
+    text += '.';
+    out.WriteWrapped(text.View());
 }
 
 AString Unit::MageText() const {
-    AString text;
-    if (combatSpell != -1) text = AString(". Combat spell: ") + SkillName(combatSpell);
+    TextOut text;
+    AppendMageText(text);
+    return AString(text.View());
+}
+
+void Unit::AppendMageText(TextOut& out) const {
+    if (combatSpell != -1) {
+        out += ". Combat spell: ";
+        AppendSkillName(out, combatSpell);
+    }
     bool first = true;
     const int men = MenCount();  // the same for every skill asked
     for (int skill = 0; skill < SKILL_COUNT; ++skill) {
         const int flags = SkillTypes[skill].flags;
         if (!(flags & SKILL_MAGIC) || (flags & SKILL_BASE) || !CanStudy(skill, men)) continue;
-        text += AString(first ? ". Can Study: " : ", ");
-        text += SkillName(skill);
+        out += first ? ". Can Study: " : ", ";
+        AppendSkillName(out, skill);
         first = false;
     }
-    return text;
 }
 
 std::unique_ptr<AString> Unit::BattleLine() const {
