@@ -64,18 +64,15 @@ void ItemList::CopyFrom(const ItemList& other, ItemSpares* spares) {
         mine->type = theirs->type;
         mine->num = theirs->num;
     }
-    if (!spares) {
-        PurgeAfter(other.Count());
-        for (; theirs; theirs = Next(theirs)) Append(theirs->Clone().release());
-        return;
-    }
     for (AListElem* left = CutAfter(other.Count()); left;) {
         AListElem* following = left->next;
         left->next = nullptr;
-        spares->Keep(std::unique_ptr<Item>(static_cast<Item*>(left)));
+        std::unique_ptr<Item> gone(static_cast<Item*>(left));
+        if (spares) spares->Keep(std::move(gone));
         left = following;
     }
-    for (; theirs; theirs = Next(theirs)) Append(spares->Make(theirs->type, theirs->num).release());
+    for (; theirs; theirs = Next(theirs))
+        Append((spares ? spares->Make(theirs->type, theirs->num) : theirs->Clone()).release());
 }
 
 void ItemList::WriteFields(FieldWriter& out) const {
